@@ -49,7 +49,7 @@ class ApplicationCore : public juce::MessageListener, private PedalSenderIf {
 public:
     using Handler = std::function<void(const juce::Message&)>;
 
-    static constexpr int kLastMessageType = 88;
+    static constexpr int kLastMessageType = 89;
 
     enum TimerId {
         spareTimer = 1,
@@ -128,7 +128,7 @@ public:
     // the disconnection, and what does not come from the pedal (content and
     // cloud results).
     static bool passesSyncErrorGate(int type);
-    // Replaces the handler of a type (0 to 88); other parts of the application
+    // Replaces the handler of a type (0 to 89); other parts of the application
     // add theirs here.
     void setHandler(int type, Handler handler);
     bool hasHandler(int type) const {

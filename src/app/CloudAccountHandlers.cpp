@@ -33,6 +33,7 @@ void CloudAccountHandlers::registerHandlers() {
     add(cloud::UpdateEmailResponseReceivedMessage::kType, &CloudAccountHandlers::onProfileUpdateResponse);
     add(cloud::UpdatePasswordResponseReceivedMessage::kType, &CloudAccountHandlers::onUpdatePasswordResponse);
     add(cloud::LogOutResponseReceivedMessage::kType, &CloudAccountHandlers::onLogOutResponse);
+    add(cloud::ReadProfileResponseReceivedMessage::kType, &CloudAccountHandlers::onReadProfileResponse);
 }
 
 CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::String& json) {
@@ -128,6 +129,18 @@ void CloudAccountHandlers::onLogOutResponse(const juce::String& json) {
     model.setShouldSaveAccountCredentials(false);
     model.forgetAccount();
     core.getMainContent().onLoggedOut(answer.message);
+}
+
+// The profile page shows what was read, or says why nothing was; a read a
+// log-out cut short has nobody left to tell.
+void CloudAccountHandlers::onReadProfileResponse(const juce::String& json) {
+    const auto answer = parseAnswer(json);
+    if (answer.afterLogOut)
+        return;
+    if (answer.sessionEnded)
+        onSessionEnded(answer.message);
+    else
+        core.getMainContent().onAccountUpdateResult(answer.message);
 }
 
 void CloudAccountHandlers::onSessionEnded(const juce::String& message) {

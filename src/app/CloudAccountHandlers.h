@@ -13,7 +13,7 @@ namespace app {
 class ApplicationCore;
 
 // Acts on the cloud account's answers (sign-up, log-in, profile and password
-// changes, log-out): keeps or forgets the sign-in name and the session token
+// changes, log-out, reads of the profile): keeps or forgets the sign-in name and the session token
 // in the model and tells the login and profile pages. Resumes the session kept
 // from an earlier run, and keeps trying while the backend cannot answer.
 // Message thread only.
@@ -49,6 +49,7 @@ public:
     void onProfileUpdateResponse(const juce::String& json);
     void onUpdatePasswordResponse(const juce::String& json);
     void onLogOutResponse(const juce::String& json);
+    void onReadProfileResponse(const juce::String& json);
 
 private:
     void keepCredentials();

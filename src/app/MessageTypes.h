@@ -4,7 +4,7 @@
 
 namespace app {
 
-// The event type id (0 to 88) of a message on the bus, whichever family it
+// The event type id (0 to 89) of a message on the bus, whichever family it
 // comes from (device link and application, command handler, cloud account);
 // -1 for a message of none of them.
 int getMessageType(const juce::Message& message);

@@ -5,8 +5,8 @@
 namespace cloud {
 
 // What the login and profile pages use of the cloud account: the requests
-// (answered later by messages 70 to 75) and the account's state. Message
-// thread only.
+// (answered later by messages 70 to 75 and 89) and the account's state.
+// Message thread only.
 class CloudAccountIf {
 public:
     virtual ~CloudAccountIf() = default;
@@ -22,6 +22,9 @@ public:
     virtual bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                        const juce::String& oldPassword) = 0;
     virtual bool requestLogOut() = 0;
+    // Reads the signed-in account's artist name and e-mail address from the
+    // server again; answered by message 89.
+    virtual bool requestReadProfile() = 0;
     // Continues a session kept from an earlier run; answered as a log-in.
     virtual bool requestResumeSession(const juce::String& sessionToken) = 0;
     // True while a request is pending or running.
@@ -34,6 +37,10 @@ public:
     virtual juce::String getLastLoginName() const = 0;
     virtual juce::String getEmail() const = 0;
     virtual juce::String getArtistName() const = 0;
+    // False while the signed-in account's artist name and e-mail address are
+    // not known here: a sign-up could not read them back. Empty getters then
+    // mean "not known", not "none".
+    virtual bool isProfileRead() const = 0;
     // The session to keep for the next run; empty while logged out.
     virtual juce::String getSessionToken() const = 0;
     // The kept session token the backend refused at the last resume; empty

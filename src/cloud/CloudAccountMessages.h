@@ -5,7 +5,7 @@
 namespace cloud {
 
 // The answer of the cloud account to one request: a message with a type id
-// (70 to 75) and one text payload, the JSON result: "succes" ("true" or
+// (70 to 75, and 89 for a read of the profile) and one text payload, the JSON result: "succes" ("true" or
 // "false", as texts), usually "message", and, set to "true" where they hold,
 // "pending" (another answer to the same request follows), "followUp" (an
 // earlier answer to it came before), "sessionEnded" (the server ended the
@@ -43,6 +43,7 @@ SONOCRAFT_CLOUD_ACCOUNT_MESSAGE(UpdateArtistNameResponseReceivedMessage, 72)
 SONOCRAFT_CLOUD_ACCOUNT_MESSAGE(UpdateEmailResponseReceivedMessage, 73)
 SONOCRAFT_CLOUD_ACCOUNT_MESSAGE(UpdatePasswordResponseReceivedMessage, 74)
 SONOCRAFT_CLOUD_ACCOUNT_MESSAGE(LogOutResponseReceivedMessage, 75)
+SONOCRAFT_CLOUD_ACCOUNT_MESSAGE(ReadProfileResponseReceivedMessage, 89)
 
 #undef SONOCRAFT_CLOUD_ACCOUNT_MESSAGE
 

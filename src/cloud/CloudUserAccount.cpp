@@ -54,6 +54,12 @@ const char* const kLogOutOverdue =
     "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...";
 const char* const kNotLoggedIn = "User not logged in - cannot log out!";
 
+// An error answer of the server's own to a request of the session, neither a
+// time-out nor throttling: the server no longer takes the session.
+bool refusesTheSession(int status) {
+    return status >= 400 && status < 500 && status != 408 && status != 429;
+}
+
 // Whether the server's session is over after its answer to a log-out.
 bool endedAtServer(const cloudsdk::ApiResponseBase& reply) {
     return reply.success || (reply.isAnswered() && reply.errorCode == kInvalidSessionToken);
@@ -146,6 +152,15 @@ const char* const kSignUpOverdue =
 const char* const kSignUpUnreached = "Your account was not created: the account server could not be reached.";
 const char* const kSignUpUnconfirmed =
     "The account server did not answer: your account may have been created. Try logging in later.";
+
+// A read of the profile the server did not give.
+const char* const kProfileUnanswered =
+    "Your artist name and e-mail address could not be read: the account server did not answer.";
+juce::String profileRefused(int status) {
+    return "Your artist name and e-mail address could not be read: the account server answered with an error "
+           "(status " +
+           juce::String(status) + ").";
+}
 
 // The signed-in user, read back once more when a sign-up could not read it.
 ParseUser::Ptr currentUserOrFetched(juce::String& problem) {
@@ -320,6 +335,10 @@ bool CloudUserAccount::requestUpdatePassword(const juce::String& newPassword, co
     return accept(updatePassword, request);
 }
 
+bool CloudUserAccount::requestReadProfile() {
+    return accept(readProfile, {});
+}
+
 // The session here ends at once, whatever the server does: the user asked to
 // leave. The server is asked to end it too, and its answer told later.
 bool CloudUserAccount::requestLogOut() {
@@ -412,6 +431,11 @@ juce::String CloudUserAccount::getArtistName() const {
     return state.loggedIn ? state.artistName : juce::String();
 }
 
+bool CloudUserAccount::isProfileRead() const {
+    const juce::ScopedLock lock(stateLock);
+    return state.loggedIn && state.profileRead;
+}
+
 juce::String CloudUserAccount::getUserId() const {
     const juce::ScopedLock lock(stateLock);
     return state.userId;
@@ -465,6 +489,9 @@ void CloudUserAccount::run() {
             break;
         case resumeSession:
             outcome = performResumeSession(requestTexts);
+            break;
+        case readProfile:
+            outcome = performReadProfile();
             break;
         default:
             outcome = performUpdate(request, requestTexts);
@@ -528,6 +555,9 @@ void CloudUserAccount::answer(Request request, const Outcome& outcome, bool keep
         case logOut:
             message = new LogOutResponseReceivedMessage(json);
             break;
+        case readProfile:
+            message = new ReadProfileResponseReceivedMessage(json);
+            break;
         default:
             message = new LogInResponseReceivedMessage(json);
             break;
@@ -545,6 +575,7 @@ void CloudUserAccount::refreshState() {
     fresh.userId = configuration.getCurrentUserId();
     fresh.sessionToken = configuration.getSessionToken();
     if (auto user = ParseUser::getCurrentUser()) {
+        fresh.profileRead = true;
         fresh.email = user->getEmail();
         fresh.artistName = user->getRealName();
     }
@@ -626,8 +657,7 @@ CloudUserAccount::Outcome CloudUserAccount::performResumeSession(const Texts& t)
     // request) ends the session. No answer, a server error, a page that is not
     // the backend's, a time-out or a throttled request says nothing about it:
     // the session is kept and tried again later.
-    const bool refused =
-        unsendable || (!resumed && status >= 400 && status < 500 && errorCode != 0 && status != 408 && status != 429);
+    const bool refused = unsendable || (!resumed && refusesTheSession(status) && errorCode != 0);
     {
         const juce::ScopedLock lock(stateLock);
         refusedSessionToken = refused ? t.sessionToken : juce::String();
@@ -706,6 +736,21 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
     return readBackUnansweredChange(request, t);
 }
 
+// Changes nothing at the server: a read that gets no answer in time has
+// nothing to wait for.
+CloudUserAccount::Outcome CloudUserAccount::performReadProfile() {
+    if (!configuration.isLoggedIn())
+        return {false, true, "User not logged in - cannot read the account!"};
+    int status = 0;
+    if (ParseUser::restoreCurrentUser(kSessionUser, &status) != nullptr)
+        return {true, false, {}};
+    if (refusesTheSession(status)) {
+        forgetSessionHere();
+        return {false, true, kSessionEndedMessage, false, false, true};
+    }
+    return {false, true, status == 0 ? juce::String(kProfileUnanswered) : profileRefused(status)};
+}
+
 void CloudUserAccount::tellOverdue(Request request) {
     if (!std::exchange(overdueTold, true))
         answer(request,
@@ -736,7 +781,7 @@ CloudUserAccount::Outcome CloudUserAccount::readBackUnansweredChange(Request req
                 return {true, true, said.done};
             return {false, true, said.serverHolds + value};
         }
-        if (status >= 400 && status < 500 && status != 408 && status != 429) {
+        if (refusesTheSession(status)) {
             // The server no longer takes the session. A password change does
             // that; the new password then opens a new one.
             if (request == updatePassword && ParseUser::logIn(t.loginName, t.password) != nullptr &&

@@ -15,7 +15,7 @@ namespace cloud {
 // The cloud account of the person using the application: sign-up, log-in,
 // changes of artist name, e-mail and password, one request at a time on its
 // own thread "CloudUserAccountThread", and log-out. Every request is answered
-// with a message (types 70 to 75, see CloudAccountMessages.h) whose payload
+// with a message (types 70 to 75 and 89, see CloudAccountMessages.h) whose payload
 // is a JSON object: "succes" ("true" or "false", as texts) and usually
 // "message". It owns the configuration the cloud client library works on.
 //
@@ -98,6 +98,7 @@ public:
     bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                const juce::String& oldPassword) override;
     bool requestLogOut() override;
+    bool requestReadProfile() override;
 
     bool isBusy() const override;
 
@@ -106,6 +107,7 @@ public:
     juce::String getLastLoginName() const override;
     juce::String getEmail() const override;
     juce::String getArtistName() const override;
+    bool isProfileRead() const override;
     juce::String getUserId() const override;  // "local" while logged out
     juce::String getSessionToken() const override;
     juce::String getRefusedSessionToken() const override;
@@ -113,7 +115,17 @@ public:
     juce::String getLastResponse() const;
 
 private:
-    enum Request { signUp, logIn, resumeSession, updateArtistName, updateEmail, updatePassword, logOut, numRequests };
+    enum Request {
+        signUp,
+        logIn,
+        resumeSession,
+        updateArtistName,
+        updateEmail,
+        updatePassword,
+        readProfile,
+        logOut,
+        numRequests
+    };
 
     struct Texts {
         juce::String loginName, artistName, email, password, confirmPassword, oldPassword, sessionToken;
@@ -122,6 +134,7 @@ private:
     // No password: the account keeps none beyond the request that uses it.
     struct State {
         bool loggedIn = false;
+        bool profileRead = false;  // email and artistName are the server's
         juce::String loginName, lastLoginName, email, artistName, userId, sessionToken;
     };
 
@@ -155,6 +168,7 @@ private:
     Outcome performLogIn(const Texts& requestTexts);
     Outcome performResumeSession(const Texts& requestTexts);
     Outcome performUpdate(Request request, const Texts& requestTexts);
+    Outcome performReadProfile();
     // Empty when the backend takes the password for the signed-in account's;
     // `answered` tells whether it answered at all.
     juce::String checkPassword(const juce::String& password, bool& answered);

@@ -60,10 +60,14 @@ public:
     PagePainter() { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
     ~PagePainter() { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
 
-    // The profile page in the library column of a window this high, with the status text.
-    juce::Image profile(int height, const juce::String& status, const juce::String& artistName = {}) {
+    // The profile page in the library column of a window this high, with the
+    // status text, and the account's texts or, not read, none known.
+    juce::Image profile(int height, const juce::String& status, const juce::String& artistName = {},
+                        const juce::String& email = {}, bool read = true) {
         account.loggedIn = true;
         account.artistName = artistName;
+        account.email = email;
+        account.profileRead = read;
         ui::MyProfilePage page(account, preferences);
         page.setBounds(0, 0, kLibraryCoverWidth, height);
         page.refreshFromAccount();
@@ -1045,6 +1049,72 @@ TEST_F(AccountWindowTest, ALateLogOutAnswerAfterALogInIsANoteAboveWhatCameOfTheL
     ASSERT_TRUE(openWithProfileButton(window, "account_late_profile.png", showsProfilePage));
     EXPECT_TRUE(giveAndWaitFor(window, "account_late_logged_out_again.png", pressing(window, profile.logOut),
                                loginStatusReads(size, ended), kAnswerWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A sign-up whose read of the new account failed: the profile page opened
+// then shows no artist name or e-mail as the account's but reads them from
+// the server, says so when that fails too, and shows them once read.
+TEST_F(AccountWindowTest, TheProfileReadsWhatTheSignUpCouldNotReadBack) {
+    support::cloud::ScriptedServer scripted;
+    ASSERT_TRUE(scripted.isRunning());
+    const char* const failed = R"({"code":1,"error":"Internal server error."})";
+    scripted.script(
+        {{201, R"({"objectId":"u9","sessionToken":"r:9"})"},
+         {500, failed},
+         {500, failed},
+         {200, R"({"objectId":"u9","username":"reader","email":"reader@example.com","realName":"Read Back"})"}});
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(scripted.getBaseUrl() + "/parse"));
+    const auto started = startForTheAccountPages(process, "account_read_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    const auto& [window, size, login, profile] = started;
+    ASSERT_TRUE(openWithProfileButton(window, "account_read_login.png", showsLoginPage));
+    press(window, login.mode);
+    const auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
+    fill(window, signUp.email, "reader@example.com");
+    fill(window, signUp.loginName, "reader");
+    fill(window, signUp.artistName, "Read Back");
+    fill(window, signUp.password, "Tone-pass-8812");
+    fill(window, signUp.confirm, "Tone-pass-8812");
+    ASSERT_TRUE(giveAndWaitFor(window, "account_read_signed_in.png", pressing(window, signUp.logIn), showsLibrary,
+                               kAnswerWaitMs));
+
+    // Opened, the page reads the account at once; the server fails: the page
+    // says so, and its fields do not show the texts as empty.
+    const auto shows = [&](const juce::Image& painted) {
+        return [&, painted](const juce::Image& image) {
+            return showsProfilePage(image) && showsAsPainted(image, painted, profile.status) &&
+                   showsFieldTextAsPainted(image, painted, profile.artistName) &&
+                   showsFieldTextAsPainted(image, painted, profile.email);
+        };
+    };
+    const juce::String reading = "Reading your artist name and e-mail address from the account server...";
+    const juce::String notRead =
+        "Your artist name and e-mail address could not be read: the account server "
+        "answered with an error (status 500).";
+    ASSERT_TRUE(openWithProfileButton(window, "account_read_opened.png", showsProfilePage));
+    const auto opened = screenshot(window, "account_read_opened.png");
+    const auto statusArea = profile.status;
+    const auto statusReads = [&](const juce::String& text) {
+        return showsAsPainted(opened, painter.profile(size.getHeight(), text), statusArea);
+    };
+    EXPECT_TRUE(statusReads(reading) || statusReads(notRead)) << "the page asked for nothing";
+    EXPECT_TRUE(waitFor(window, "account_read_failed.png",
+                        shows(painter.profile(size.getHeight(), notRead, {}, {}, false)), kAnswerWaitMs));
+
+    // Left and opened again: read this time, the fields show what the server holds.
+    ASSERT_TRUE(giveAndWaitFor(window, "account_read_left.png", pressing(window, profile.ok), showsLibrary));
+    ASSERT_TRUE(openWithProfileButton(window, "account_read_read.png", showsProfilePage));
+    EXPECT_TRUE(waitFor(window, "account_read_read.png",
+                        shows(painter.profile(size.getHeight(), {}, "Read Back", "reader@example.com")),
+                        kAnswerWaitMs));
+    const auto requests = scripted.takeRequests();
+    std::vector<juce::String> asked;
+    for (const auto& request : requests)
+        asked.push_back(request.method + " " + request.path);
+    EXPECT_EQ(asked, (std::vector<juce::String>{"POST /parse/users/", "GET /parse/users/u9/", "GET /parse/users/me/",
+                                                "GET /parse/users/me/"}));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -224,6 +224,29 @@ TEST_F(CloudAccountHandlersTest, AChangeALogOutCutShortIsToldWhereTheLogOutLed) 
     EXPECT_EQ(appModel->getSavedSessionToken(), "");
 }
 
+// A read of the profile is shown on the profile page, read or not; one that
+// found the session ended is a log-out; one a log-out cut short is not told.
+TEST_F(CloudAccountHandlersTest, AReadOfTheProfileIsToldOnTheProfilePage) {
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    const struct {
+        const char* json;
+        const char* told;  // null: nothing
+    } cases[] = {
+        {R"({"succes":"true"})", "onAccountUpdateResult "},
+        {R"({"succes":"false","message":"Could not be read"})", "onAccountUpdateResult Could not be read"},
+        {R"({"succes":"false","message":"Cut short","afterLogOut":"true"})", nullptr},
+        {R"({"succes":"false","message":"Your session has ended","sessionEnded":"true"})",
+         "onLoggedOut Your session has ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        content.clear();
+        core->handleMessage(cloud::ReadProfileResponseReceivedMessage(c.json));
+        EXPECT_EQ(content.calls, c.told != nullptr ? std::vector<juce::String>{c.told} : std::vector<juce::String>());
+    }
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+}
+
 // "Stay logged in" switched on in the profile keeps the running session as a
 // log-in with the switch on does, for the next start; switched off it
 // forgets what was kept. Signed out, switching it on keeps nothing.

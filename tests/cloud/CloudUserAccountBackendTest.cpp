@@ -216,6 +216,32 @@ TEST_F(CloudUserAccountHangingBackendTest, ASignUpWhileTheServerHangsIsWaitedFor
     EXPECT_EQ(logIn.json["message"].toString(), "Not logged in: the account server did not answer in time.");
 }
 
+// A read of the profile with the session gives what the server holds; while
+// the server hangs it is told as unanswered, and the session stays open.
+TEST_F(CloudUserAccountHangingBackendTest, AReadOfTheProfileGivesWhatTheServerHoldsOrSaysItGotNoAnswer) {
+    auto& account = harness->account;
+    const auto name = uniqueName("read");
+    const auto token = signUp(name);
+    const auto read = harness->answerOf(account.requestReadProfile());
+    EXPECT_EQ(read.type, 89);
+    EXPECT_EQ(read.json["succes"].toString(), "true") << read.json["message"].toString();
+    EXPECT_TRUE(account.isProfileRead());
+    const auto held = server->readAsSession("/users/me", token);
+    EXPECT_EQ(account.getArtistName(), held["realName"].toString());
+    EXPECT_EQ(account.getEmail(), held["email"].toString());
+    EXPECT_EQ(account.getEmail(), name + "@example.com");
+
+    ASSERT_TRUE(server->pause());
+    const auto unanswered = harness->answerOf(account.requestReadProfile());
+    EXPECT_EQ(unanswered.json["succes"].toString(), "false");
+    EXPECT_EQ(unanswered.json["message"].toString(),
+              "Your artist name and e-mail address could not be read: the account server did not answer.");
+    EXPECT_TRUE(account.isLoggedIn());
+    EXPECT_EQ(account.getSessionToken(), token);
+    ASSERT_TRUE(server->resume());
+    EXPECT_EQ(server->readAsSession("/users/me", token)["username"].toString(), name);
+}
+
 TEST_F(CloudUserAccountHangingBackendTest, ALogOutEndsTheSessionHereAtOnceAndTellsWhenTheServerHasEndedIt) {
     auto& account = harness->account;
     const auto token = signUp(uniqueName("hangout"));

@@ -303,6 +303,7 @@ TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
     EXPECT_EQ(harness->account.getSessionToken(), "r:9");
     EXPECT_EQ(harness->account.getEmail(), "");
     EXPECT_EQ(harness->account.getArtistName(), "");
+    EXPECT_FALSE(harness->account.isProfileRead());
 
     // The update reads the user back first, then changes it.
     server->script({{200, R"({"objectId":"u9","email":"e@x","realName":"Al"})"}, {200, R"({"updatedAt":"t"})"}});
@@ -310,6 +311,7 @@ TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
     EXPECT_EQ(update.json["message"].toString(), "Artist name successfully updated");
     EXPECT_EQ(harness->account.getArtistName(), "New");
     EXPECT_EQ(harness->account.getEmail(), "e@x");
+    EXPECT_TRUE(harness->account.isProfileRead());
     server->takeRequests();
 
     server->script({{200, "{}"}});
@@ -786,6 +788,68 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutBeforeTheChangeLeavesSaysItWasNotS
     EXPECT_EQ(change.json["succes"].toString(), "false");
     EXPECT_EQ(change.json["message"].toString(),
               "Your artist name was not changed: the session ended before the change was sent.");
+}
+
+// A profile a sign-up could not read back is read when asked for, with the
+// session: read, the account holds the server's texts; a server that fails
+// or does not answer leaves them unknown and the session open; one that no
+// longer takes the session ends it here too.
+TEST_F(CloudUserAccountTest, AProfileTheSignUpCouldNotReadIsReadWhenAskedFor) {
+    const struct {
+        const char* what;
+        ScriptedServer::Answer answer;
+        bool read;
+        const char* message;  // null: none
+        bool loggedIn;
+    } cases[] = {
+        {"read", {200, R"({"objectId":"u9","username":"al","email":"e@x","realName":"Al"})"}, true, nullptr, true},
+        {"a server error",
+         {500, R"({"code":1,"error":"Internal server error."})"},
+         false,
+         "Your artist name and e-mail address could not be read: the account server answered with an error (status "
+         "500).",
+         true},
+        {"no answer",
+         {200, "", "application/json", true},
+         false,
+         "Your artist name and e-mail address could not be read: the account server did not answer.",
+         true},
+        {"the session refused", {400, kInvalidSession}, false, cloud::CloudUserAccount::kSessionEndedMessage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness = std::make_unique<AccountHarness>(server->getBaseUrl() + "/parse", 1000);
+        server->script({{201, R"({"objectId":"u9","sessionToken":"r:9"})"}, {500, R"({"code":1,"error":"down"})"}});
+        ASSERT_EQ(harness->answerOf(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"))
+                      .json["succes"]
+                      .toString(),
+                  "true");
+        ASSERT_FALSE(harness->account.isProfileRead());
+        server->takeRequests();
+
+        server->script({c.answer});
+        const auto read = harness->answerOf(harness->account.requestReadProfile());
+        EXPECT_EQ(read.type, 89);
+        EXPECT_EQ(read.json["succes"].toString(), c.read ? "true" : "false");
+        EXPECT_EQ(read.json["message"].toString(), c.message != nullptr ? c.message : "");
+        EXPECT_EQ(read.json["sessionEnded"].toString() == "true", !c.loggedIn);
+        EXPECT_EQ(harness->account.isProfileRead(), c.read);
+        EXPECT_EQ(harness->account.getArtistName(), c.read ? "Al" : "");
+        EXPECT_EQ(harness->account.getEmail(), c.read ? "e@x" : "");
+        EXPECT_EQ(harness->account.isLoggedIn(), c.loggedIn);
+        EXPECT_FALSE(harness->account.isBusy());
+        const auto requests = server->takeRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].method, "GET");
+        EXPECT_EQ(requests[0].path, "/parse/users/me/");
+        EXPECT_EQ(requests[0].headers["X-Parse-Session-Token"], "r:9");
+    }
+
+    // Signed out, nothing is asked of the server.
+    harness = std::make_unique<AccountHarness>(server->getBaseUrl() + "/parse", 1000);
+    const auto unread = harness->answerOf(harness->account.requestReadProfile());
+    EXPECT_EQ(unread.json["succes"].toString(), "false");
+    EXPECT_TRUE(server->takeRequests().empty());
 }
 
 // A log-in the server took and did not answer in time is told apart from one

@@ -185,7 +185,11 @@ void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
 }
 
 void MyProfilePage::refreshFromAccount() {
-    showAccountTexts("No artist name", "No email address");
+    // Unread, an empty text is not the account's: no hint says it has none.
+    if (account.isProfileRead())
+        showAccountTexts("No artist name", "No email address");
+    else
+        showAccountTexts("Not known yet", "Not known yet");
 }
 
 void MyProfilePage::showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail) {
@@ -205,6 +209,10 @@ void MyProfilePage::showAccountTexts(const juce::String& noArtistName, const juc
 void MyProfilePage::show() {
     setVisible(true);
     stayLoggedInToggle.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+    // What a sign-up could not read back is read now, the page waiting for it.
+    if (!waitingForAnswer && account.isLoggedIn() && !account.isProfileRead() && !account.isBusy() &&
+        account.requestReadProfile())
+        showWaiting("Reading your artist name and e-mail address from the account server...");
 }
 
 void MyProfilePage::setStatusText(const juce::String& text) {

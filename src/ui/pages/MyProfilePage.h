@@ -38,8 +38,11 @@ public:
     ~MyProfilePage() override;
 
     // Reads login name, artist name and e-mail from the account again; while
-    // a change waits for its answer, its fields keep what was sent.
+    // a change waits for its answer, its fields keep what was sent. Texts the
+    // account has not read yet are hinted as not known.
     void refreshFromAccount();
+    // Shown with texts the account has not read, the page has it read them
+    // and waits for that.
     void show();
     // The answer to a change: the wait is over.
     void setStatusText(const juce::String& text);

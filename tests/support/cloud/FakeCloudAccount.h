@@ -28,6 +28,7 @@ public:
         return record({"updatePassword", newPassword, confirmPassword, oldPassword});
     }
     bool requestLogOut() override { return record({"logOut"}); }
+    bool requestReadProfile() override { return record({"readProfile"}); }
     bool requestResumeSession(const juce::String& token) override { return record({"resumeSession", token}); }
     bool isBusy() const override {
         ++busyChecks;
@@ -39,6 +40,7 @@ public:
     juce::String getLastLoginName() const override { return lastLoginName; }
     juce::String getEmail() const override { return email; }
     juce::String getArtistName() const override { return artistName; }
+    bool isProfileRead() const override { return profileRead; }
     juce::String getSessionToken() const override { return sessionToken; }
     juce::String getRefusedSessionToken() const override { return refusedSessionToken; }
     bool isSessionKeptOffline() const override { return keptOffline; }
@@ -49,6 +51,7 @@ public:
     bool busy = false;
     mutable int busyChecks = 0;
     bool keptOffline = false;
+    bool profileRead = true;
     juce::String loginName, lastLoginName, email, artistName, sessionToken, refusedSessionToken;
 
 private:

@@ -134,6 +134,57 @@ TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
     EXPECT_EQ(page->getLoginNameLabel().getText(), "No login name");
 }
 
+// Artist name and e-mail the account has not read (a sign-up could not read
+// them back) are hinted as not known, never as missing, and opening the page
+// has them read, the page waiting for that as for a change; it asks only
+// when it is free to, and only for texts not read.
+TEST_F(MyProfilePageTest, TextsNotReadAreHintedAsUnknownAndReadWhenThePageOpens) {
+    const struct {
+        const char* what;
+        bool read, busy, waiting;
+        bool asks;
+    } cases[] = {
+        {"not read", false, false, false, true},
+        {"read", true, false, false, false},
+        {"not read, the account busy", false, true, false, false},
+        {"not read, a change waiting", false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        account.requests.clear();
+        account.profileRead = c.read;
+        account.busy = c.busy;
+        account.artistName = c.read ? "Alice Example" : "";
+        account.email = c.read ? "alice@example.com" : "";
+        auto page = makePage();
+        page->setVisible(false);
+        if (c.waiting)
+            page->showWaiting("Saving your artist name... waiting for the account server");
+        page->refreshFromAccount();
+        // A waiting change keeps its fields as they were sent.
+        if (!c.waiting) {
+            EXPECT_EQ(page->getArtistNameEditor().getTextToShowWhenEmpty(),
+                      c.read ? "your artist name" : "Not known yet");
+            EXPECT_EQ(page->getEmailEditor().getTextToShowWhenEmpty(), c.read ? "your email address" : "Not known yet");
+        }
+        page->show();
+        EXPECT_EQ(account.requests, c.asks ? std::vector<juce::String>{"readProfile"} : std::vector<juce::String>());
+        if (!c.asks)
+            continue;
+        EXPECT_EQ(page->getStatusText(), "Reading your artist name and e-mail address from the account server...");
+        EXPECT_EQ(enabledChangeControls(*page), 0);
+        EXPECT_TRUE(uitest::writeArtifact(uitest::render(*page, juce::Colours::black), "profile-page-reading.png"));
+
+        // Not read after all: said so, the texts still unknown, the page takes changes.
+        page->setStatusText(
+            "Your artist name and e-mail address could not be read: the account server did not answer.");
+        page->refreshFromAccount();
+        EXPECT_EQ(page->getArtistNameEditor().getTextToShowWhenEmpty(), "Not known yet");
+        EXPECT_EQ(enabledChangeControls(*page), kChangeControls);
+        EXPECT_TRUE(uitest::writeArtifact(uitest::render(*page, juce::Colours::black), "profile-page-not-read.png"));
+    }
+}
+
 TEST_F(MyProfilePageTest, PasswordChangeSendsAllThree) {
     auto page = makePage();
     page->getOldPasswordEditor().setText("secret123");

@@ -7,6 +7,7 @@
 #include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyPresetImport.h"
 #include "catalogue/products/CatalogueLookups.h"
+#include "cloud/CloudAccountMessages.h"
 #include "conversion/SonocraftValidator.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
 #include "device/events/DipSwitchValuesMessage.h"
@@ -322,6 +323,7 @@ bool ApplicationCore::passesSyncErrorGate(int type) {
     constexpr int kLastContentResult = 81;
     return type == device::MidiDeviceDisconnectMessage::kType ||
            (type >= kFirstCloudAnswer && type <= kLastContentResult) ||
+           type == cloud::ReadProfileResponseReceivedMessage::kType ||
            type == events::DeviceAppearOfflineMessage::kType;
 }
 

@@ -13,10 +13,10 @@ namespace app {
 class ApplicationCore;
 
 // Acts on the cloud account's answers (sign-up, log-in, profile and password
-// changes, log-out, reads of the profile): keeps or forgets the sign-in name and the session token
-// in the model and tells the login and profile pages. Resumes the session kept
-// from an earlier run, and keeps trying while the backend cannot answer.
-// Message thread only.
+// changes, log-out, reads of the profile): keeps or forgets the sign-in name
+// and the session token in the model and tells the login and profile pages.
+// Resumes the session kept from an earlier run, and keeps trying while the
+// backend cannot answer. Message thread only.
 class CloudAccountHandlers {
 public:
     // How long a session kept offline waits for its next try.

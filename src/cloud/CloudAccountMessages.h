@@ -5,14 +5,14 @@
 namespace cloud {
 
 // The answer of the cloud account to one request: a message with a type id
-// (70 to 75, and 89 for a read of the profile) and one text payload, the JSON result: "succes" ("true" or
-// "false", as texts), usually "message", and, set to "true" where they hold,
-// "pending" (another answer to the same request follows), "followUp" (an
-// earlier answer to it came before), "sessionEnded" (the server ended the
-// session, which is gone here too) and "afterLogOut" (a log-out ended the
-// session while the request ran). Its describing text is the class name
-// alone, so the payload (which may name the user) never reaches a log
-// through it.
+// (70 to 75, and 89 for a read of the profile) and one text payload, the JSON
+// result: "succes" ("true" or "false", as texts), usually "message", and, set
+// to "true" where they hold, "pending" (another answer to the same request
+// follows), "followUp" (an earlier answer to it came before), "sessionEnded"
+// (the server ended the session, which is gone here too) and "afterLogOut" (a
+// log-out ended the session while the request ran). Its describing text is
+// the class name alone, so the payload (which may name the user) never
+// reaches a log through it.
 class CloudAccountMessage : public juce::Message {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<CloudAccountMessage>;

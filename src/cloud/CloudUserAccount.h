@@ -15,8 +15,8 @@ namespace cloud {
 // The cloud account of the person using the application: sign-up, log-in,
 // changes of artist name, e-mail and password, one request at a time on its
 // own thread "CloudUserAccountThread", and log-out. Every request is answered
-// with a message (types 70 to 75 and 89, see CloudAccountMessages.h) whose payload
-// is a JSON object: "succes" ("true" or "false", as texts) and usually
+// with a message (types 70 to 75 and 89, see CloudAccountMessages.h) whose
+// payload is a JSON object: "succes" ("true" or "false", as texts) and usually
 // "message". It owns the configuration the cloud client library works on.
 //
 // A change or a sign-up the server does not answer in time is not a failure:

@@ -171,7 +171,7 @@ TEST_F(ApplicationCoreTest, SyncErrorGateLetsThroughOnlyTheDisconnectionAndConte
         int type;
         bool passes;
     };
-    const Case cases[] = {{2, true},  {76, true}, {80, true}, {81, true},  {70, true},  {83, true},
+    const Case cases[] = {{2, true},  {76, true}, {80, true}, {81, true},  {70, true},  {83, true}, {89, true},
                           {0, false}, {1, false}, {9, false}, {24, false}, {47, false}, {86, false}};
     for (const auto& c : cases)
         EXPECT_EQ(app::ApplicationCore::passesSyncErrorGate(c.type), c.passes) << "type " << c.type;

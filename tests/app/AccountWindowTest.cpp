@@ -64,15 +64,14 @@ public:
     // status text, and the account's texts or, not read, none known.
     juce::Image profile(int height, const juce::String& status, const juce::String& artistName = {},
                         const juce::String& email = {}, bool read = true) {
-        account.loggedIn = true;
-        account.artistName = artistName;
-        account.email = email;
-        account.profileRead = read;
-        ui::MyProfilePage page(account, preferences);
-        page.setBounds(0, 0, kLibraryCoverWidth, height);
-        page.refreshFromAccount();
-        page.setStatusText(status);
-        return uitest::render(page, juce::Colours::black);
+        return paintProfile(height, artistName, email, read,
+                            [&status](ui::MyProfilePage& page) { page.setStatusText(status); });
+    }
+
+    // The profile page of an account not read yet, waiting for what the
+    // status says.
+    juce::Image profileWaiting(int height, const juce::String& status) {
+        return paintProfile(height, {}, {}, false, [&status](ui::MyProfilePage& page) { page.showWaiting(status); });
     }
 
     // The note, of one line or more, is drawn as the page draws any.
@@ -88,6 +87,19 @@ public:
     }
 
 private:
+    juce::Image paintProfile(int height, const juce::String& artistName, const juce::String& email, bool read,
+                             const std::function<void(ui::MyProfilePage&)>& setStatus) {
+        account.loggedIn = true;
+        account.artistName = artistName;
+        account.email = email;
+        account.profileRead = read;
+        ui::MyProfilePage page(account, preferences);
+        page.setBounds(0, 0, kLibraryCoverWidth, height);
+        page.refreshFromAccount();
+        setStatus(page);
+        return uitest::render(page, juce::Colours::black);
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
     ui::qz_LookAndFeel lookAndFeel;
     support::cloud::FakeCloudAccount account;
@@ -1054,15 +1066,17 @@ TEST_F(AccountWindowTest, ALateLogOutAnswerAfterALogInIsANoteAboveWhatCameOfTheL
 
 // A sign-up whose read of the new account failed: the profile page opened
 // then shows no artist name or e-mail as the account's but reads them from
-// the server, says so when that fails too, and shows them once read.
+// the server, waiting for it with no change at hand, says so when that gets
+// no answer, and shows them once read.
 TEST_F(AccountWindowTest, TheProfileReadsWhatTheSignUpCouldNotReadBack) {
     support::cloud::ScriptedServer scripted;
     ASSERT_TRUE(scripted.isRunning());
-    const char* const failed = R"({"code":1,"error":"Internal server error."})";
+    // Long enough to see the page wait for the read the server takes and does not answer.
+    setRequestTimeout(15);
     scripted.script(
         {{201, R"({"objectId":"u9","sessionToken":"r:9"})"},
-         {500, failed},
-         {500, failed},
+         {500, R"({"code":1,"error":"Internal server error."})"},
+         {200, "", "application/json", true},
          {200, R"({"objectId":"u9","username":"reader","email":"reader@example.com","realName":"Read Back"})"}});
     ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
                                environmentFor(scripted.getBaseUrl() + "/parse"));
@@ -1080,8 +1094,8 @@ TEST_F(AccountWindowTest, TheProfileReadsWhatTheSignUpCouldNotReadBack) {
     ASSERT_TRUE(giveAndWaitFor(window, "account_read_signed_in.png", pressing(window, signUp.logIn), showsLibrary,
                                kAnswerWaitMs));
 
-    // Opened, the page reads the account at once; the server fails: the page
-    // says so, and its fields do not show the texts as empty.
+    // Opened, the page reads the account at once, its fields dimmed and not
+    // taken as empty; the server does not answer: the page says so.
     const auto shows = [&](const juce::Image& painted) {
         return [&, painted](const juce::Image& image) {
             return showsProfilePage(image) && showsAsPainted(image, painted, profile.status) &&
@@ -1089,19 +1103,18 @@ TEST_F(AccountWindowTest, TheProfileReadsWhatTheSignUpCouldNotReadBack) {
                    showsFieldTextAsPainted(image, painted, profile.email);
         };
     };
-    const juce::String reading = "Reading your artist name and e-mail address from the account server...";
-    const juce::String notRead =
-        "Your artist name and e-mail address could not be read: the account server "
-        "answered with an error (status 500).";
     ASSERT_TRUE(openWithProfileButton(window, "account_read_opened.png", showsProfilePage));
-    const auto opened = screenshot(window, "account_read_opened.png");
-    const auto statusArea = profile.status;
-    const auto statusReads = [&](const juce::String& text) {
-        return showsAsPainted(opened, painter.profile(size.getHeight(), text), statusArea);
-    };
-    EXPECT_TRUE(statusReads(reading) || statusReads(notRead)) << "the page asked for nothing";
+    EXPECT_TRUE(
+        waitFor(window, "account_read_waiting.png",
+                shows(painter.profileWaiting(
+                    size.getHeight(), "Reading your artist name and e-mail address from the account server..."))))
+        << "the page asked for nothing";
     EXPECT_TRUE(waitFor(window, "account_read_failed.png",
-                        shows(painter.profile(size.getHeight(), notRead, {}, {}, false)), kAnswerWaitMs));
+                        shows(painter.profile(size.getHeight(),
+                                              "Your artist name and e-mail address could not be read: the account "
+                                              "server did not answer.",
+                                              {}, {}, false)),
+                        kAnswerWaitMs));
 
     // Left and opened again: read this time, the fields show what the server holds.
     ASSERT_TRUE(giveAndWaitFor(window, "account_read_left.png", pressing(window, profile.ok), showsLibrary));

@@ -625,15 +625,26 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
         kWindowWaitMs));
     const auto firstText = noticeText(juce::ImageFileFormat::loadFrom(notConfirmed));
 
-    // Nothing is clicked: the pedal's late answer takes the place of the notice that is up.
+    // Nothing is clicked: the pedal's late answer takes the place of the notice
+    // that is up. The slot is the pedal's once the window has sent the
+    // assignment that answer asked for; the window then takes clicks again,
+    // and the notice it shows, read in two looks in a row, is the answer's: a
+    // notice left saying the store is not confirmed fails at once.
+    ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
-    ASSERT_TRUE(waitForScreen(
+    const auto takesClicks = [](const juce::Image& image) { return showsANotice(image) && !showsBusyShade(image); };
+    juce::String answeredText;
+    ASSERT_TRUE(support::shell::waitForLooks(
         window, storedAfterAll,
-        [&](const juce::Image& image) {
-            return showsANotice(image) && !showsBusyShade(image) && noticeText(image) != firstText;
+        [&](const juce::Image& previous, const juce::Image& look) {
+            if (!previous.isValid() || !takesClicks(previous) || !takesClicks(look) ||
+                noticeText(previous) != noticeText(look))
+                return false;
+            answeredText = noticeText(look);
+            return true;
         },
         kWindowWaitMs));
-    EXPECT_NE(presetIdOnBoard(3), "2");
+    ASSERT_NE(answeredText, firstText) << "the notice that the store is not confirmed stayed up";
     ASSERT_TRUE(answerNotice(window, shot));
     EXPECT_TRUE(clickUntilShown(
         window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),

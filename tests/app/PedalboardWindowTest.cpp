@@ -15,6 +15,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,15 @@ protected:
             "SELECT s.scName FROM scFxState AS x JOIN board AS b ON b.pk_boardId = x.fk_boardId"
             " JOIN sonocraft AS s ON s.pk_scId = x.fk_scId WHERE x.fk_scId <> '2' AND x.slot = 0 AND b.boardNumber = " +
             std::to_string(boardNumber) + ";");
+    }
+
+    // The name a preset's data carries, from its name field's bytes in hex:
+    // the text before the first zero.
+    static juce::String nameInData(const juce::String& fieldHex) {
+        juce::MemoryBlock field;
+        field.loadFromHexString(fieldHex);
+        const auto* text = static_cast<const char*>(field.getData());
+        return juce::String::fromUTF8(text, static_cast<int>(strnlen(text, field.getSize())));
     }
 
     // The number of the board the pedalboard plays, as it keeps it.
@@ -524,6 +534,11 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
         [this] { return queryPedalboard("SELECT scName FROM sonocraft WHERE pk_scId = '30';") == "Crunch Rhythm"; },
         kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    // The library's data of the preset, which a later store sends, carries the new name too.
+    EXPECT_EQ(nameInData(storage::TestContentDatabase::query(
+                  dataFolder().getChildFile("databaseV1.sqlite3"), appdatabase::ContentDatabaseKey::deriveDefault(),
+                  "SELECT hex(substr(data, 5, 20)) FROM sonocraft WHERE name = 'Crunch Rhythm'")),
+              juce::String("Crunch Rhythm"));
 }
 
 // A pedalboard whose memory is full, and a template of an effect it holds

@@ -69,20 +69,6 @@ int probe(sqlite3* db) {
     return db == nullptr ? SQLITE_CANTOPEN : sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr);
 }
 
-// The probe of an open, inside a read transaction that it leaves open when
-// the version reads (and ends otherwise), so that the schema, the version and
-// the checks of the schema that follow are read under one lock: each
-// statement of its own takes the file's lock and reads its first page again,
-// system calls that cost a start as much as the reading itself.
-int beginProbe(sqlite3* db) {
-    if (db == nullptr)
-        return SQLITE_CANTOPEN;
-    const int result = sqlite3_exec(db, (std::string("BEGIN; ") + kVersionProbe).c_str(), nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return result;
-}
-
 // When a connection last waited for another's lock (millisecond counter + 1; 0: never).
 std::atomic<juce::uint32> lastLockWait{0};
 // Reads of this process that give way to a waiting writer, under way.
@@ -157,7 +143,7 @@ bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {
     database = openFile(path);
     const int probed = database != nullptr && applyKey(database, withKey) == SQLITE_OK
                            ? LibraryWriteWait::waitOutLocks([this] {
-                                 const int result = beginProbe(database);
+                                 const int result = probe(database);
                                  if (LibraryWriteWait::isLockResult(result))
                                      noteLockWait();
                                  return result;
@@ -232,6 +218,8 @@ void DBalSqlite3::configureConnection() {
     sqlite3_set_clientdata(database, kReadsRefusedByLock, &readsRefusedByLock, nullptr);
     publishInCurrentOrder(database, inCurrentOrder.get());
     sqlite3_busy_handler(database, waitForLock, nullptr);
+    sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     // Pages are decrypted on every read from the file; a page cache that holds
     // the library keeps browse queries from paying that again and again. The
     // cache fills only as pages are read.
@@ -239,16 +227,8 @@ void DBalSqlite3::configureConnection() {
                                                  juce::SystemStats::getMemorySizeInMegabytes() * kMebibyte);
     const std::string cacheSize = "PRAGMA cache_size = -" + std::to_string(cacheBytes / 1024);
     sqlite3_exec(database, cacheSize.c_str(), nullptr, nullptr, nullptr);
-    // Still in the probe's read; the tables, when one is missing, are made
-    // once it has ended, as a write of their own. Before the statements are
-    // prepared: the artist list reads them.
-    const bool countsKept = SegmentCounts::isComplete(database);
-    sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
-    // Outside a transaction, where these settings take.
-    sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
-    sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-    if (!countsKept)
-        SegmentCounts::ensure(database);
+    // Before the statements are prepared: the artist list reads it.
+    SegmentCounts::ensure(database);
 }
 
 sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {

@@ -165,10 +165,6 @@ bool hasAll(sqlite3* database) {
 
 }  // namespace
 
-bool SegmentCounts::isComplete(sqlite3* database) {
-    return database != nullptr && hasAll(database);
-}
-
 bool SegmentCounts::ensure(sqlite3* database) {
     if (database == nullptr)
         return false;

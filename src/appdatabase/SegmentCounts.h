@@ -22,9 +22,6 @@ public:
     // exist afterwards. Files of earlier versions gain them at their first
     // open this way.
     static bool ensure(sqlite3* database);
-    // Whether the file holds the tables and their index (one look at the
-    // schema); ensure makes them when not.
-    static bool isComplete(sqlite3* database);
 };
 
 }  // namespace appdatabase

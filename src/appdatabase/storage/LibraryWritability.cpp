@@ -1,6 +1,7 @@
 #include "appdatabase/storage/LibraryWritability.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +31,12 @@ bool isDiskRefusal(int result) {
 }
 
 juce::String describeFreeRoom(const juce::File& folder) {
-    return juce::File::descriptionOfSizeInBytes(folder.getBytesFreeOnVolume()) + " free";
+    const juce::String room = juce::File::descriptionOfSizeInBytes(folder.getBytesFreeOnVolume()) + " free";
+    // A disk that counts its files refuses a new one with bytes to spare.
+    struct statvfs disk {};
+    if (::statvfs(folder.getFullPathName().toRawUTF8(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0)
+        return room + " but no room for another file";
+    return room;
 }
 
 }  // namespace appdatabase

@@ -18,7 +18,8 @@ juce::String describeWriteFailure(int result, int systemError);
 // A write the disk refused: full, no room for the journal, a failed write.
 bool isDiskRefusal(int result);
 
-// The room left on the disk that holds the folder, in words ("572 KB free").
+// The room left on the disk that holds the folder, in words ("572 KB free"),
+// and that it takes no new file where it has no file entry (inode) left.
 juce::String describeFreeRoom(const juce::File& folder);
 
 }  // namespace appdatabase

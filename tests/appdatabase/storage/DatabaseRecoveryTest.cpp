@@ -422,6 +422,7 @@ TEST_F(DatabaseRecoveryTest, ARepairWithoutRoomForTheUsersPresetsKeepsThemInUseU
         const auto report = full.getDamageReport();
         EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
         EXPECT_TRUE(report.contains("stays in use, with your own presets in it")) << report;
+        EXPECT_TRUE(report.contains("your own presets could not be copied into a fresh library")) << report;
         EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
         EXPECT_TRUE(report.contains("the disk that holds it has ")) << report;
         EXPECT_FALSE(report.contains("could not be read")) << report;
@@ -475,6 +476,8 @@ TEST_F(DatabaseRecoveryTest, DamageFoundOnADiskThatTakesNoNewFileIsRepairedAtASt
     EXPECT_TRUE(waiting.contains("some of its pages are damaged")) << waiting;
     EXPECT_TRUE(waiting.contains("until a later start can repair it")) << waiting;
     EXPECT_TRUE(waiting.contains(std::strerror(ENOSPC))) << waiting;
+    // Bytes to spare, yet no new file: the message says which room is short.
+    EXPECT_TRUE(waiting.contains("no room for another file")) << waiting;
     stop();
     EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
     EXPECT_GT(inUseMarker().getSize(), 0);

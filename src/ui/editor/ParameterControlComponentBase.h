@@ -9,8 +9,8 @@ namespace ui::editor {
 
 // A control bound to one parameter of the edited SonoCraft. A user change goes
 // into the model at once; the cached value is left for the page's refresh to
-// find the difference. Every change (user or model) is broadcast to the view.
-// Mouse events of the children reach the control too.
+// find the difference, or the control showing a value the model lost again. Every change (user or model) is broadcast
+// to the view. Mouse events of the children reach the control too.
 //
 // A knob's user change is pending until the pedal has it: its value coming
 // back (updateFromModel) or word that it went to a pedal that never answers
@@ -30,6 +30,9 @@ public:
 
     virtual void valueChangedByUser() = 0;
     virtual void updateFromModel() = 0;
+    // Whether the control shows that value, or is on its way to it: after a
+    // user change the model has lost again (an edit dropped) it does not.
+    virtual bool showsValue(int value) const = 0;
 
     void refreshModifierRanges();
     ParameterBinding& getBinding() { return binding; }

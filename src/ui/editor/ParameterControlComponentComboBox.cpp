@@ -58,6 +58,10 @@ void ParameterControlComponentComboBox::updateFromModel() {
     sendChangeMessage();
 }
 
+bool ParameterControlComponentComboBox::showsValue(int value) const {
+    return comboBox.getSelectedId() - 1 == value;
+}
+
 void ParameterControlComponentComboBox::resized() {
     const auto layout = computeLayout(getWidth(), getHeight(), [this](int h) { return iconWidthFor(h); });
     comboBox.setBounds(layout.box);

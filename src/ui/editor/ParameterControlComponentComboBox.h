@@ -20,6 +20,7 @@ public:
 
     void valueChangedByUser() override;
     void updateFromModel() override;
+    bool showsValue(int value) const override;
 
     void paintOverChildren(juce::Graphics& g) override;
     void paint(juce::Graphics& g) override;

@@ -46,6 +46,10 @@ void ParameterControlComponentOnOff::updateFromModel() {
     sendChangeMessage();
 }
 
+bool ParameterControlComponentOnOff::showsValue(int value) const {
+    return onOff.isOn == (value != 0);
+}
+
 void ParameterControlComponentOnOff::resized() {
     onOff.setBounds(getLocalBounds());
     const int h = getHeight();

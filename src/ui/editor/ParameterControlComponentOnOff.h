@@ -14,6 +14,7 @@ public:
 
     void valueChangedByUser() override;
     void updateFromModel() override;
+    bool showsValue(int value) const override;
 
     void handleCommandMessage(int commandId) override;
     // Space or Return flips the switch like a click.

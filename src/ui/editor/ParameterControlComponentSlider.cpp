@@ -88,6 +88,7 @@ ParameterControlComponentSlider::~ParameterControlComponentSlider() {
 }
 
 void ParameterControlComponentSlider::showValue(int value) {
+    lastShown = value;
     juce::String valueText;
     juce::String unitText;
     model.formatParameterValue(binding.section, binding.parameter, value, valueText, unitText);
@@ -152,6 +153,12 @@ void ParameterControlComponentSlider::updateFromModel() {
     timers->startTimer(kAnimationTimer, kAnimationPeriodMs);
     sendChangeMessage();
     stopPendingChange();
+}
+
+bool ParameterControlComponentSlider::showsValue(int value) const {
+    if (timers->getTimerInterval(kAnimationTimer) > 0)
+        return binding.cachedValue == value;
+    return lastShown == value;
 }
 
 void ParameterControlComponentSlider::timerFired(int timerId) {

@@ -37,6 +37,7 @@ public:
 
     void valueChangedByUser() override;
     void updateFromModel() override;
+    bool showsValue(int value) const override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -70,6 +71,8 @@ private:
     juce::Label unitLabel;
     juce::Slider slider;
     int animationStep = 0;
+    // The value the label shows, as showValue() last wrote it.
+    int lastShown = 0;
     float widestValue = 0.0f;
     SliderPopup* sliderPopup = nullptr;
 };

@@ -141,7 +141,7 @@ void ParameterView::refreshFromModel() {
     for (auto* control : controls) {
         auto& binding = control->getBinding();
         const int value = model.getParameterValue(binding.section, binding.parameter);
-        if (value == binding.cachedValue)
+        if (value == binding.cachedValue && control->showsValue(value))
             continue;
         control->updateFromModel();
         binding.cachedValue = value;

@@ -305,6 +305,36 @@ TEST_F(ParameterControlsTest, ViewBuildsItsGroupAndRefreshesOnlyChangedControls)
     EXPECT_LE(animating, 1);
 }
 
+// A knob the user turned, whose value the model then loses again (an edit
+// dropped), turns back on the view's refresh, though the model holds the
+// value the knob last took from it.
+TEST_F(ParameterControlsTest, AKnobTurnedByTheUserTurnsBackWhenTheModelDropsTheTurn) {
+    layout.rebuild();
+    layout.setSize(800, 700);
+    ParameterView view(model, layout, timers.factory(), kDelaySection, -1);
+    ParameterControlComponentSlider* knob = nullptr;
+    for (auto* control : view.getControls())
+        if (knob == nullptr)
+            knob = dynamic_cast<ParameterControlComponentSlider*>(control);
+    ASSERT_NE(knob, nullptr);
+    const auto& binding = knob->getBinding();
+    ASSERT_GT(binding.maximum, binding.minimum);
+    const int held = binding.cachedValue;
+    const int turned = held == binding.minimum ? binding.maximum : binding.minimum;
+
+    knob->getSlider().setValue(turned, juce::sendNotificationSync);
+    ASSERT_EQ(model.getParameterValue(binding.section, binding.parameter), turned);
+    list.setParameterValue(binding.section, binding.parameter, held);
+    EXPECT_FALSE(knob->showsValue(held));
+    view.refreshFromModel();
+    animate(*knob);
+    EXPECT_EQ((int)knob->getSlider().getValue(), held);
+    EXPECT_TRUE(knob->showsValue(held));
+    juce::String value, unit;
+    model.formatParameterValue(binding.section, binding.parameter, held, value, unit);
+    EXPECT_EQ(knob->getValueLabel().getText(), value);
+}
+
 TEST_F(ParameterControlsTest, AnUnknownGroupGivesAnEmptyView) {
     layout.rebuild();
     ParameterView view(model, layout, timers.factory(), 99, -1);

@@ -149,7 +149,7 @@ void ApplicationCore::initialise(MainContentIf& content) {
     protocolHandler = std::make_unique<device::ApplicationSpecificCommandProtocolHandler>(
         framework::commandProtocol::getProtocolContext(), protocolTimers, initialRequests, *handlerServices,
         device::ApplicationSpecificCommandProtocolHandler::Services{*handlerServices, *handlerServices,
-                                                                    *handlerServices, *deviceEvents, sonocraftSender});
+                                                                    *handlerServices, *deviceEvents, *this});
     protocolHandler->setListener(protocolEvents.get());
     createMidiConnection();
 
@@ -565,6 +565,9 @@ void ApplicationCore::timerCallback(int timerId) {
         case storeAnswerTimer:
             sonocraftSender.onStoreWaitTick();
             break;
+        case boardAnswerTimer:
+            boardMove.onAnswerOverdue();
+            break;
         case serialNumberTimer:
             // No serial number, so no slot comes back: the selector counts as it stands.
             actOnHeldSelectorReport();
@@ -781,6 +784,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
     timers.stopTimer(parameterFlushTimer);
     parameterFlushPending = false;
     sonocraftSender.onPedalGone();
+    boardMove.onPedalGone();
     timers.stopTimer(serialNumberTimer);
     selectorSlotRecord.endWait();
     // A replug within the response timeout starts afresh.
@@ -899,6 +903,18 @@ void ApplicationCore::sendRequest(framework::commandProtocol::CommandProtocolBas
 
 bool ApplicationCore::sendLegacyCommand(uint8_t command, const device::ByteArray& payload) {
     return midiConnection != nullptr && midiConnection->sendCommand(command, payload);
+}
+
+void ApplicationCore::onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) {
+    sonocraftSender.onPresetWriteAnswered(sessionId, resultCode);
+}
+
+void ApplicationCore::onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) {
+    sonocraftSender.onSlotAssignmentAnswered(sessionId, resultCode);
+}
+
+void ApplicationCore::onSettingsWriteAnswered(uint32_t sessionId, int32_t resultCode) {
+    boardMove.onAnswered(sessionId, resultCode);
 }
 
 //==============================================================================

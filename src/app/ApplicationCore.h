@@ -8,6 +8,7 @@
 #include "app/ParameterFlush.h"
 #include "app/PedalSenderIf.h"
 #include "app/BoardEventHandlers.h"
+#include "app/BoardMove.h"
 #include "app/DeviceEventHandlers.h"
 #include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
@@ -45,7 +46,7 @@ namespace app {
 // and the application's timers. Runs on the message thread given to it (the
 // JUCE one in the application, a manual one in tests); the pages are reached
 // only through MainContentIf.
-class ApplicationCore : public juce::MessageListener, private PedalSenderIf {
+class ApplicationCore : public juce::MessageListener, private PedalSenderIf, private device::PedalWriteAnswersIf {
 public:
     using Handler = std::function<void(const juce::Message&)>;
 
@@ -66,6 +67,8 @@ public:
         // The next try of the older presets' import while another program
         // holds the library.
         libraryWaitTimer = 9,
+        // The time a pedalboard has to answer the choice of a board.
+        boardAnswerTimer = 10,
     };
     static constexpr int kSpareMs = 2000;
     static constexpr int kResponseTimeoutMs = 4000;
@@ -174,6 +177,8 @@ public:
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
     // Where the board the user chooses goes.
     BoardEventHandlers& getBoardEventHandlers() { return boardEventHandlers; }
+    // The board the pedal was asked to play, until its word on it.
+    BoardMove& getBoardMove() { return boardMove; }
 
     // What this start found wrong with the library and the older presets, in
     // words for the user, the library's damage first; empty when all was well.
@@ -270,6 +275,10 @@ private:
     // PedalSenderIf: requests go through the bus, as every sender's do.
     void sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) override;
     bool sendLegacyCommand(uint8_t command, const device::ByteArray& payload) override;
+    // PedalWriteAnswersIf: each answer goes to the part that made the write.
+    void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) override;
+    void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) override;
+    void onSettingsWriteAnswered(uint32_t sessionId, int32_t resultCode) override;
 
     model::AppModel& model;
     device::MessageThreadIf& messageThread;
@@ -321,6 +330,7 @@ private:
     LiveSonocraftHandlers liveSonocraftHandlers{*this};
     DeviceEventHandlers deviceEventHandlers{*this, *this};
     BoardEventHandlers boardEventHandlers{*this, *this};
+    BoardMove boardMove{*this};
     LibraryEventHandlers libraryEventHandlers{*this, *this};
     UnpluggedEdit unpluggedEdit{*this};
     SelectorSlotRecord selectorSlotRecord{*this};

@@ -203,28 +203,30 @@ bool BoardEventHandlers::choiceMayReplaceTheEdit(const juce::String& boardId) co
     return index >= 0 && (model.connectedProductUsesCommandProtocol() || index == model.getCurrentBoardIndex());
 }
 
-bool BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
+void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
     auto& model = core.getModel();
     const int index = chosenBoardIndex(boardId);
     if (index < 0)
-        return false;
+        return;
     if (!model.connectedProductUsesCommandProtocol()) {
         if (index == model.getCurrentBoardIndex()) {
             openPlayedSlot(index);
-            return false;
+            return;
         }
         // The older pedalboards take no board from the host: the window
         // frames, and stores into, the board the pedal plays.
         core.getMainContent().showNotice(kChooseOnThePedalTitle,
                                          juce::String(kChooseOnThePedalText)
                                              .replace("<pedal>", model.getProductName(model.getConnectedProductId())));
-        return false;
+        return;
     }
     namespace datamodel = framework::datamodel;
-    sender.sendRequest(framework::commands::makeSettingUpdateRequest(
-        datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1)));
+    const auto move = framework::commands::makeSettingUpdateRequest(
+        datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1));
+    // Awaited before it goes: the answer may come while it is sent.
+    core.getBoardMove().asked(index, move->sessionId);
+    sender.sendRequest(move);
     sender.sendRequest(framework::commands::makeSettingsReadValuesRequest(datamodel::kSystemStateGroup));
-    return true;
 }
 
 void BoardEventHandlers::openPlayedSlot(int boardIndex) {

@@ -36,11 +36,11 @@ public:
     void onBoardSwapped(const juce::String& boardId, int first, int second);
     // The user chose a board in the library: a command-protocol pedalboard is
     // asked to play it and then to report the board it plays, which the
-    // window frames when the report comes; on an older pedalboard the board
-    // it plays opens the preset of the slot it plays, and another board tells
-    // the user that the pedal chooses its boards itself. True when the pedal
-    // was asked to play the board: its report brings the preset it plays then.
-    bool onBoardChosen(const juce::String& boardId);
+    // window frames when the report comes (BoardMove tells when it does not);
+    // on an older pedalboard the board it plays opens the preset of the slot
+    // it plays, and another board tells the user that the pedal chooses its
+    // boards itself.
+    void onBoardChosen(const juce::String& boardId);
     // Whether choosing that board may put another preset in the editor: a
     // board the pedal is asked to play, or the played board's slot opened.
     // A board an older pedalboard cannot be sent to leaves the editor alone.

@@ -77,11 +77,11 @@ void BrowseEvents::answered(bool goOn) {
     // An edit kept over an unplug is over now: the pedal gets what the window shows once it is back.
     core.getUnpluggedEdit().editLeft(slot != nullptr && slot->isLoaded ? slot->loadedSonocraftId : juce::String());
     if (choice.chosenBoardId.isNotEmpty()) {
-        // A pedal asked to play the board brings that board's preset with its
-        // report; the played board's slot may hold the edited preset itself.
-        const bool pedalMoves = core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
-        if (dropped && !pedalMoves && slotHolds(choice.editedId))
+        // Dropped edits go at once, whatever the pedal then does with the
+        // board: its report of the board it plays may be late, or never come.
+        if (dropped && slotHolds(choice.editedId))
             putStoredPresetBack(choice.editedId);
+        core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
     }
     if (choice.chosenId.isEmpty())
         return;
@@ -108,8 +108,9 @@ void BrowseEvents::putStoredPresetBack(const juce::String& editedId) {
         const juce::ScopedLock handler(core.getHandlerLock());
         LibraryEventHandlers::reloadEditedSonocraft(core, editedId);
     }
-    // The window goes on showing what it shows.
+    // The window goes on showing what it shows; an editor still shown shows the preset as stored.
     model.getStorage().setCurrentSonocraft(shown);
+    core.getMainContent().refreshControlValues();
     core.getSonocraftSender().sendSlotPreset(*stored);
 }
 

@@ -52,8 +52,8 @@ private:
     void askAboutTheEdits();
     void answered(bool goOn);
     bool slotHolds(const juce::String& sonocraftId) const;
-    // Nothing the choice brings replaces the dropped edits the pedal still
-    // plays: the slot and the pedal go back to the edited preset as stored.
+    // The dropped edits the slot and the pedal still hold go: both go back
+    // to the edited preset as stored, before anything the choice brings.
     void putStoredPresetBack(const juce::String& editedId);
 
     ApplicationCore& core;

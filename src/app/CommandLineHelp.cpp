@@ -67,6 +67,9 @@ juce::String CommandLineHelp::text() {
          << "  " << PedalPorts::kLateStoresOption << "\n"
          << "                        the simulated pedalboard answers the write of a preset\n"
          << "                        " << PedalPorts::kLateStoreAnswerMs / 1000 << " seconds late\n"
+         << "  " << PedalPorts::kBoardHangsOption << "\n"
+         << "                        the simulated pedalboard answers nothing more once asked\n"
+         << "                        to play a board\n"
          << "  " << MainContentComponent::kDeveloperOption
          << "           developer mode for this run: the developer tools,\n"
          << "                        the editor's developer tabs and the XML export\n"

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace app {
 
@@ -205,15 +206,18 @@ std::optional<PedalPorts::Choice> PedalPorts::parseCommandLine(const juce::Strin
         if (choice.simulation == Simulation::none || !choice.firmware)
             return std::nullopt;
     }
-    if (arguments.contains(kSyncHangsOption)) {
+    // Faults only the simulated pedalboard can play.
+    const std::pair<const char*, bool Choice::*> pedalboardFaults[] = {
+        {kSyncHangsOption, &Choice::syncHangs},
+        {kLateStoresOption, &Choice::lateStores},
+        {kBoardHangsOption, &Choice::boardHangs},
+    };
+    for (const auto& [option, fault] : pedalboardFaults) {
+        if (!arguments.contains(option))
+            continue;
         if (choice.simulation != Simulation::pedalboard)
             return std::nullopt;
-        choice.syncHangs = true;
-    }
-    if (arguments.contains(kLateStoresOption)) {
-        if (choice.simulation != Simulation::pedalboard)
-            return std::nullopt;
-        choice.lateStores = true;
+        choice.*fault = true;
     }
     return choice;
 }
@@ -264,6 +268,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         pedalboard->setFirmwareVersion(choice.firmware.value_or(FirmwareVersion{}).text());
         pedalboard->setAnswersAfterVersion(!choice.syncHangs);
         pedalboard->setPresetWriteAnswerDelay(choice.lateStores ? kLateStoreAnswerMs : 0);
+        pedalboard->setHangsOnBoardChoice(choice.boardHangs);
         pedalboard->plugIn();
     }
 }

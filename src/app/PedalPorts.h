@@ -42,6 +42,9 @@ public:
     // well after the notice that the store is not confirmed, so the notice can
     // be read and closed first, and still within the window's wait.
     static constexpr const char* kLateStoresOption = "--simulated-late-stores";
+    // The simulated pedalboard answers nothing more once asked to play a
+    // board, as a pedal whose firmware hangs there.
+    static constexpr const char* kBoardHangsOption = "--simulated-board-hangs";
     static constexpr int kLateStoreAnswerMs = 12000;
 
     struct FirmwareVersion {
@@ -62,6 +65,7 @@ public:
         std::optional<FirmwareVersion> firmware;
         bool syncHangs = false;
         bool lateStores = false;
+        bool boardHangs = false;
     };
 
     // The simulation the command line asks for; nothing when its value is

@@ -3,7 +3,6 @@
 #include "app/PedalSenderIf.h"
 #include "app/SlotStore.h"
 #include "appdatabase/BE_Sonocraft.h"
-#include "device/appcommands/PedalWriteAnswersIf.h"
 #include "device/sysex/ByteArray.h"
 
 #include <juce_events/juce_events.h>
@@ -21,7 +20,7 @@ class ApplicationCore;
 // single product settings. A store into a pedalboard's slot asks first when
 // the slot holds another preset, and the slot changes in the window only
 // once the pedal has confirmed it. Message thread only.
-class SonocraftSender : public device::PedalWriteAnswersIf {
+class SonocraftSender {
 public:
     // What a store into a pedalboard that has not told its board says.
     static constexpr const char* kNotStoredTitle = "SonoCraft not stored";
@@ -61,8 +60,8 @@ public:
     uint32_t sendAssignedSonocraftUpdate(const juce::String& id, int boardIndex, int slotIndex);
 
     // The pedal's answers to a store into a slot.
-    void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) override;
-    void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) override;
+    void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode);
+    void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode);
     // An older pedalboard reports the preset of the slot it plays. True when
     // the report answers the store awaiting it (the report is then no new
     // choice on the pedal); false otherwise.

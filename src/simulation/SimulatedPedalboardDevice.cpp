@@ -5,6 +5,7 @@
 #include "framework/commandProtocol/CommandHeader.h"
 #include "framework/commandProtocol/VersionRequest.h"
 #include "framework/commands/CRUDCommands.h"
+#include "framework/datamodel/constants/SharedConstants.h"
 #include "framework/serializer/SerializerGeneric.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ void SimulatedPedalboardDevice::receiveFromHost(const device::ByteArray& frame) 
                                                        framework::serializer::SerializerBuffer::kCopy);
         commandId = framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId;
         receivedCommandIds.push_back(commandId);
+        if (hangsOnBoardChoice && commandId == framework::commands::SettingsUpdateRequest::kCommandId &&
+            choosesABoard(command))
+            answersAfterVersion = false;
         if (!answersAfterVersion && commandId != framework::commandProtocol::command::VersionRequest::kCommandId)
             return;
         if (commandId == framework::commands::AssignedSonocraftUpdateRequest::kCommandId && slotAssignmentAnswer)
@@ -116,6 +120,17 @@ PedalboardIf::Bytes SimulatedPedalboardDevice::refuseAssignment(const device::By
     const auto* begin = serialized->getBuffer();
     return begin == nullptr ? PedalboardIf::Bytes{}
                             : PedalboardIf::Bytes(begin, begin + serialized->getReadableLength());
+}
+
+bool SimulatedPedalboardDevice::choosesABoard(const device::ByteArray& command) const {
+    framework::serializer::SerializerGeneric bytes(const_cast<uint8_t*>(command.data()),
+                                                   static_cast<uint32_t>(command.size()),
+                                                   framework::serializer::SerializerBuffer::kCopy);
+    const framework::commands::SettingsUpdateRequest request(pedalboard.context, bytes);
+    return std::any_of(request.argument.begin(), request.argument.end(), [](const auto& group) {
+        return group.name == framework::datamodel::kSystemStateGroup &&
+               group.hasSetting(framework::datamodel::kCurrentBoardKey);
+    });
 }
 
 void SimulatedPedalboardDevice::answerLater(PedalboardIf::Bytes answer, int delayMs) {

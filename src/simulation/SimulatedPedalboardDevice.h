@@ -45,6 +45,10 @@ public:
     // The device answers the write of a preset that long after it took it,
     // as a pedal busy with its memory; at once for 0.
     void setPresetWriteAnswerDelay(int milliseconds) { presetWriteAnswerDelayMs = milliseconds; }
+    // True: once asked to play a board, the device answers nothing more (as
+    // setAnswersAfterVersion(false) from then on), as one whose firmware
+    // hangs there.
+    void setHangsOnBoardChoice(bool hangs) { hangsOnBoardChoice = hangs; }
     // A device whose memory takes no slot assignment answers each with that
     // result code and assigns nothing; nothing given, it assigns as asked.
     void setSlotAssignmentAnswer(std::optional<int32_t> resultCode);
@@ -60,6 +64,8 @@ private:
     void receiveFromHost(const device::ByteArray& frame);
     // The answer to a slot assignment that carries that result code.
     PedalboardIf::Bytes refuseAssignment(const device::ByteArray& command, int32_t resultCode);
+    // Whether the command asks the device to play a board.
+    bool choosesABoard(const device::ByteArray& command) const;
     void answerLater(PedalboardIf::Bytes answer, int delayMs);
 
     // Guards `pedalboard` and `receivedCommandIds`: the pedalboard answers
@@ -70,6 +76,7 @@ private:
     bool stocked = false;
     std::atomic<bool> answersAfterVersion{true};
     std::atomic<int> presetWriteAnswerDelayMs{0};
+    std::atomic<bool> hangsOnBoardChoice{false};
     // Guarded by `lock`.
     std::optional<int32_t> slotAssignmentAnswer;
     // The answers held back, each on a thread of its own that a destruction

@@ -910,6 +910,16 @@ inline bool showsANotice(const juce::Image& image) {
            sign.getBlue() < 100;
 }
 
+// The editor under that title, the mark included.
+inline bool showsEditorTitled(const juce::Image& image, const juce::String& title) {
+    return showsEditor(image) && std::abs(textWidthOff(image, editorTitleArea(), title)) <= kTextWidthTolerance;
+}
+// The question about the edit of that preset, where a notice has its sign.
+inline bool asksAboutTheEditOf(const juce::Image& image, const juce::String& name) {
+    return showsADialog(image) && !showsANotice(image) &&
+           std::abs(textWidthOff(image, questionNameLine(), unsavedQuestionLine(name))) <= kTextWidthTolerance;
+}
+
 // Waits for the notice (its screenshot left in `shot`) and closes it with its
 // OK, found below the middle of the window as a card of more lines puts it;
 // false when none came or it stayed.

@@ -7,16 +7,12 @@
 #include "model/PresetImage.h"
 #include "model/events/StoreSonocraftToTargetMessage.h"
 #include "simulation/SimulatedLegacyPedal.h"
-#include "ui/dialogs/OKMessageDialog.h"
-#include "ui/dialogs/UnsavedChangesDialog.h"
-#include "ui/editor/EditorContent.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -180,7 +176,7 @@ protected:
         turnKnob();
         ASSERT_TRUE(runUntil([&] { return pedal->countReceived(kParameterChange) > changes; }));
         ASSERT_FALSE(shownRow() == stored);
-        ASSERT_EQ(page().getTitleText(), kEditedTitle);
+        ASSERT_EQ(editorPage().getTitleText(), kEditedTitle);
         loads = pedal->countReceived(kSonocraftWithDescription);
     }
 
@@ -199,30 +195,10 @@ protected:
         return juce::String::toHexString(data.getData(), static_cast<int>(data.getSize()));
     }
 
-    ui::UnsavedChangesDialog& question() {
-        return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showUnsavedChangesDialog));
-    }
-    ui::OKMessageDialog& notice() {
-        return dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
-    }
-    ui::editor::EditorContent& page() { return *window->getEditor().getContent(); }
+    bool closesWithoutAsking() { return MainContentOverCoreTest::closesWithoutAsking("Mine"); }
 
     // The board row clicked, as the list reports it.
     void chooseBoard(int index) { events->selectedBoardChanged(appModel->getBoard(index)->id); }
-
-    // The window's close: the question about the edit when one is left, given
-    // up with Cancel. True when the window may close at once.
-    bool closesWithoutAsking() {
-        std::optional<bool> goesOn;
-        window->confirmLeavingUnsavedEdits([&](bool goOn) { goesOn = goOn; });
-        if (goesOn.has_value())
-            return *goesOn;
-        EXPECT_TRUE(window->getDialogQueue().isShown(question()));
-        EXPECT_TRUE(question().getMessageText().startsWith("\"Mine\" has changes")) << question().getMessageText();
-        question().cancel();
-        EXPECT_EQ(goesOn, std::optional<bool>(false));
-        return false;
-    }
 
     juce::String stored;
     int loads = 0;
@@ -244,7 +220,7 @@ TEST_P(EditedLegacyBoardTest, AnotherBoardIsToldAloneAndTheEditStays) {
 
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 0);
     EXPECT_TRUE(window->isEditorShown());
-    EXPECT_EQ(page().getTitleText(), kEditedTitle);
+    EXPECT_EQ(editorPage().getTitleText(), kEditedTitle);
     EXPECT_TRUE(shownRow() == shown) << "the editor lost the edit";
     EXPECT_EQ(pedal->countReceived(kSonocraftWithDescription), loads);
     EXPECT_FALSE(closesWithoutAsking());
@@ -288,7 +264,7 @@ TEST_P(EditedLegacyBoardTest, ThePlayedBoardAsksAndEachAnswerDoesWhatItSays) {
         EXPECT_EQ(appModel->getBoardSlotSonocraftId(0, 0), mine);
         if (each.keepsTheEdit) {
             EXPECT_TRUE(window->isEditorShown());
-            EXPECT_EQ(page().getTitleText(), kEditedTitle);
+            EXPECT_EQ(editorPage().getTitleText(), kEditedTitle);
             EXPECT_TRUE(shownRow() == shown) << "the editor lost the edit";
             EXPECT_TRUE(libraryRow() == libraryBefore) << "the library changed";
             EXPECT_EQ(pedal->countReceived(kSonocraftWithDescription), loadsBefore);
@@ -305,7 +281,7 @@ TEST_P(EditedLegacyBoardTest, ThePlayedBoardAsksAndEachAnswerDoesWhatItSays) {
             EXPECT_TRUE(lastPayloadOf(kSonocraftWithDescription) == mineAsSent) << "the pedal got other values";
         }
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
-        EXPECT_EQ(page().getTitleText(), "Mine");
+        EXPECT_EQ(editorPage().getTitleText(), "Mine");
     }
 }
 

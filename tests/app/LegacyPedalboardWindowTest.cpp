@@ -648,24 +648,17 @@ protected:
     int presetsSent() const { return countLogLines(simulatorLog().loadFileAsString(), {"command 41:"}); }
 
     // The editor's title: Mine's name, marked while an edit is not saved.
-    static bool showsTitle(const juce::Image& image, const juce::String& title) {
-        return showsEditor(image) && std::abs(textWidthOff(image, editorTitleArea(), title)) <= kTextWidthTolerance;
-    }
-    static bool showsEditedMine(const juce::Image& image) { return showsTitle(image, editedTitle(kMine)); }
+    static bool showsEditedMine(const juce::Image& image) { return showsEditorTitled(image, editedTitle(kMine)); }
     static bool showsEditedMineAlone(const juce::Image& image) {
         return !showsADialog(image) && showsEditedMine(image);
     }
-    // The question about the edit, naming Mine, where a notice has its sign.
-    static bool asksAboutMine(const juce::Image& image) {
-        return showsADialog(image) && !showsANotice(image) &&
-               std::abs(textWidthOff(image, questionNameLine(), unsavedQuestionLine(kMine))) <= kTextWidthTolerance;
-    }
+    static bool asksAboutMine(const juce::Image& image) { return asksAboutTheEditOf(image, kMine); }
 
     // The editor opened on Mine from its page, unmarked; what it reads then.
     juce::String openMine(const juce::String& window, const juce::String& step) const {
         const auto editor = shot(step + "_editor");
         if (!clickUntilShown(window, kEditButtonX, kEditButtonY, editor,
-                             [](const juce::Image& image) { return showsTitle(image, kMine); }))
+                             [](const juce::Image& image) { return showsEditorTitled(image, kMine); }))
             return {};
         return editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(editor));
     }

@@ -9,13 +9,17 @@
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/dialogs/AppDialogServices.h"
+#include "ui/dialogs/OKMessageDialog.h"
+#include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/editor/AppModelEditorHost.h"
+#include "ui/editor/EditorContent.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The real main content and library pane over an application core.
 class MainContentOverCoreTest : public ApplicationCoreFixture, protected uitest::MainContentFakes {
@@ -91,6 +95,29 @@ protected:
             return;
         }
         FAIL() << "no knob to turn";
+    }
+
+    ui::UnsavedChangesDialog& question() {
+        return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showUnsavedChangesDialog));
+    }
+    ui::OKMessageDialog& notice() {
+        return dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    }
+    ui::editor::EditorContent& editorPage() { return *window->getEditor().getContent(); }
+
+    // The window's close: the question about the edit of that preset when one
+    // is left, given up with Cancel. True when the window may close at once.
+    bool closesWithoutAsking(const juce::String& editedName) {
+        std::optional<bool> goesOn;
+        window->confirmLeavingUnsavedEdits([&](bool goOn) { goesOn = goOn; });
+        if (goesOn.has_value())
+            return *goesOn;
+        EXPECT_TRUE(window->getDialogQueue().isShown(question()));
+        EXPECT_TRUE(question().getMessageText().startsWith("\"" + editedName + "\" has changes"))
+            << question().getMessageText();
+        question().cancel();
+        EXPECT_EQ(goesOn, std::optional<bool>(false));
+        return false;
     }
 
     ui::editor::ProductSettingsPages settingsPages;

@@ -21,6 +21,7 @@ TEST(PedalPortsTest, TheSimulatedPedalsFirmwareAndHangAreCommandLineChoices) {
         int major, minor, patch;  // -1: no firmware chosen
         bool syncHangs;
         bool lateStores = false;
+        bool boardHangs = false;
     } cases[] = {
         {"--simulated-pedal legacy --simulated-product 52 --simulated-firmware 1.2.0", true, 1, 2, 0, false},
         {"--simulated-pedal pedalboard --simulated-firmware=0.9.65535", true, 0, 9, 65535, false},
@@ -28,6 +29,8 @@ TEST(PedalPortsTest, TheSimulatedPedalsFirmwareAndHangAreCommandLineChoices) {
         {"--simulated-pedal pedalboard", true, -1, -1, -1, false},
         {"--simulated-pedal pedalboard --simulated-late-stores", true, -1, -1, -1, false, true},
         {"--simulated-pedal legacy --simulated-late-stores", false, 0, 0, 0, false},
+        {"--simulated-pedal pedalboard --simulated-board-hangs", true, -1, -1, -1, false, false, true},
+        {"--simulated-pedal legacy --simulated-board-hangs", false, 0, 0, 0, false},
         {"--simulated-firmware 1.2.0", false, 0, 0, 0, false},
         {"--simulated-pedal legacy --simulated-firmware 1.2", false, 0, 0, 0, false},
         {"--simulated-pedal legacy --simulated-firmware 1.x.0", false, 0, 0, 0, false},
@@ -50,6 +53,7 @@ TEST(PedalPortsTest, TheSimulatedPedalsFirmwareAndHangAreCommandLineChoices) {
         }
         EXPECT_EQ(choice->syncHangs, c.syncHangs);
         EXPECT_EQ(choice->lateStores, c.lateStores);
+        EXPECT_EQ(choice->boardHangs, c.boardHangs);
     }
 }
 

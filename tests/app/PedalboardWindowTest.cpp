@@ -15,6 +15,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -1019,6 +1020,17 @@ protected:
         return dragKnobUntilShown(window, kSpeedKnobX, shot(step + "_edited"), opened) &&
                clickUntilShown(window, kMappingTabX, kEditorTabY, shot(step + "_mapping"), showsMappingTab);
     }
+
+    static bool asksAboutTheEdit(const juce::Image& image) { return asksAboutTheEditOf(image, kEdited); }
+    // The editor opened from the page of the preset shown, its title
+    // unmarked; what it reads then, empty when it did not open so.
+    juce::String openTheShownPreset(const juce::String& window, const juce::String& step) const {
+        const auto editor = shot(step + "_editor");
+        if (!clickUntilShown(window, kEditButtonX, kEditButtonY, editor,
+                             [](const juce::Image& image) { return showsEditorTitled(image, kEdited); }))
+            return {};
+        return editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(editor));
+    }
 };
 
 // Board 2B chosen over the edit on 1A, three times: each time the question
@@ -1122,6 +1134,76 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
         EXPECT_TRUE(reverbIn2B());
     }
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A pedal that hangs once asked to play a board, its board 1A's preset
+// edited: while the title is marked the close asks about the edit. Board 2A
+// chosen by its row, or board 2B by its slot, over the edit: the question
+// names it and Discard drops it at once, the editor showing the preset's
+// stored values under a title without the mark. The window then says that
+// the pedal did not confirm the board, or, unplugged right after the
+// Discard, that it was unplugged before it did; the pedal still plays board
+// 1A as stored, and with nothing unsaved the close ends the application
+// without a question.
+TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswersTheBoard) {
+    const auto showsEditedAlone = [](const juce::Image& image) {
+        return !showsADialog(image) && showsEditorTitled(image, editedTitle(kEdited));
+    };
+    const struct {
+        const char* name;
+        int x, y;
+        bool unplugs;  // right after the Discard
+    } clicks[] = {
+        {"hangs_row_2a", 12, rowTop(1) + 10, false},
+        {"hangs_slot_2b", kSlotBX, slotCentreY(1), true},
+    };
+    for (const auto& each : clicks) {
+        SCOPED_TRACE(each.name);
+        const juce::String step(each.name);
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                                   {"--simulated-pedal", "pedalboard", "--simulated-board-hangs"});
+        ASSERT_TRUE(process.isStarted());
+        const auto window = showBoardsTab(process, shot(step + "_boards"));
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(waitForScreen(window, shot(step + "_played"), showsUserPresetDetail, kWindowWaitMs));
+        const auto kept = libraryRow();
+        ASSERT_TRUE(kept.isNotEmpty());
+        ASSERT_TRUE(support::shell::waitUntil([&] { return pedalRow() == kept; }, kWindowWaitMs));
+        const auto opened = openTheShownPreset(window, step);
+        ASSERT_TRUE(opened.isNotEmpty());
+        ASSERT_TRUE(dragKnobUntilShown(window, kSpeedKnobX, shot(step + "_edited"),
+                                       juce::ImageFileFormat::loadFrom(shot(step + "_editor"))));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shot(step + "_close_asked"), [&] { process.requestClose(); }, asksAboutTheEdit));
+        ASSERT_TRUE(giveAndWaitForChange(window, shot(step + "_close_cancelled"),
+                                         clickAt(window, kCancelX, kDialogButtonY), showsEditedAlone));
+
+        ASSERT_TRUE(
+            giveAndWaitForChange(window, shot(step + "_question"), clickAt(window, each.x, each.y), asksAboutTheEdit));
+        if (each.unplugs) {
+            ASSERT_TRUE(giveAndWaitForChange(
+                window, shot(step + "_unplugged"),
+                [&] {
+                    click(window, kDiscardX, kDialogButtonY);
+                    process.sendSignal(SIGUSR1);
+                },
+                showsANotice));
+        } else {
+            ASSERT_TRUE(giveAndWaitForChange(
+                window, shot(step + "_discarded"), clickAt(window, kDiscardX, kDialogButtonY),
+                [&opened](const juce::Image& image) {
+                    return !showsADialog(image) && showsEditor(image) && editorTitleAndFirstValues(image) == opened;
+                }));
+            // The pedal's word is overdue: the window says so.
+            ASSERT_TRUE(waitForScreen(window, shot(step + "_not_confirmed"), showsANotice, kWindowWaitMs));
+        }
+        ASSERT_TRUE(answerNotice(window, shot(step + "_told")));
+        EXPECT_EQ(playedBoardNumber(), "1");
+        EXPECT_EQ(libraryRow(), kept);
+        EXPECT_EQ(pedalRow(), kept);
+        ASSERT_TRUE(process.requestClose());
+        EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
+    }
 }
 
 }  // namespace

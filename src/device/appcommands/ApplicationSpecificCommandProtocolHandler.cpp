@@ -292,6 +292,12 @@ void ApplicationSpecificCommandProtocolHandler::onSettingsUpdateRequest(
     sendResponse(answer);
 }
 
+// 95: the pedal's answer to settings the application wrote.
+void ApplicationSpecificCommandProtocolHandler::onSettingsUpdateResponse(
+    const commands::SettingsUpdateResponse& response) {
+    writeAnswers.onSettingsWriteAnswered(response.sessionId, response.resultCode);
+}
+
 bool ApplicationSpecificCommandProtocolHandler::applySettingsGroups(
     const std::vector<datamodel::SettingsGroup>& groups) {
     for (const auto& group : groups) {

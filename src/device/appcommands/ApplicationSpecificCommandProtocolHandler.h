@@ -51,6 +51,7 @@ protected:
     void onSonocraftUpdateResponse(const framework::commands::SonocraftUpdateResponse& response) override;
     void onSettingsReadResponse(const framework::commands::SettingsReadResponse& response) override;
     void onSettingsUpdateRequest(const framework::commands::SettingsUpdateRequest& request) override;
+    void onSettingsUpdateResponse(const framework::commands::SettingsUpdateResponse& response) override;
     void onLiveSonocraftReadResponse(const framework::commands::LiveSonocraftReadResponse& response) override;
     void onLiveSonocraftUpdateRequest(const framework::commands::LiveSonocraftUpdateRequest& request) override;
 

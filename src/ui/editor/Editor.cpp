@@ -41,6 +41,8 @@ void Editor::refreshFromModel() {
         return;
     content->refreshControlValues();
     content->refreshModifierViews(true);
+    // Values the slot took anew may have ended its edits, or begun them.
+    content->showTitle();
 }
 
 int Editor::commitModifierCurves() {

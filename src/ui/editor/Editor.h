@@ -24,7 +24,7 @@ public:
     void setPedalUnplugged(bool unplugged);
     void showSavingSucceeded() { forward(&EditorContent::showSavingSucceeded); }
     void showSavingFailed() { forward(&EditorContent::showSavingFailed); }
-    // Changed control values, then the modifier views with their curves.
+    // Changed control values, then the modifier views with their curves, and the title's marks.
     void refreshFromModel();
     void updateModifierLinks() { forward(&EditorContent::updateModifierLinks); }
     void refreshModifierRanges() { forward(&EditorContent::refreshModifierRanges); }

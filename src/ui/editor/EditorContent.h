@@ -62,6 +62,8 @@ public:
     void setTitleText(const juce::String& text);
     void setPedalUnplugged(bool unplugged);
     juce::String getTitleText() const { return title.getText(); }
+    // The name and its marks as the model has them now, as they fit the title's width.
+    void showTitle();
 
     // What the library answered to a save, on the save button for a moment.
     void showSavingSucceeded();
@@ -125,8 +127,6 @@ private:
     EditorLayoutModel& layout;
     EditorTabFactoryIf* tabFactory;
     void sonocraftEdited() override { showTitle(); }
-    // The name and its marks, as they fit the title's width.
-    void showTitle();
 
     juce::String sonocraftName;
     bool pedalUnplugged = false;

@@ -6,6 +6,7 @@
 #include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
+#include "framework/datamodel/constants/SharedConstants.h"
 #include "support/appcommands/AppCommandsLoopback.h"
 #include "support/appcommands/BoardRecords.h"
 #include "support/commands/CommandBytes.h"
@@ -175,39 +176,46 @@ TEST_F(PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedal
     EXPECT_EQ(loop.store.wordsOf("written-here"), words);
 }
 
-// The pedal's answers to the application's writes of a preset and of slots
-// reach the application with the session of their request and the pedal's
-// result: a preset of an effect type the pedal does not know, and a slot of
-// a board it does not have, are refused.
-TEST_F(PedalboardEndToEnd, AnswersToWritesOfPresetsAndSlotsCarryTheirSessionAndResult) {
+// The pedal's answers to the application's writes of a preset, of slots and
+// of the board it plays reach the application with the session of their
+// request and the pedal's result: a preset of an effect type the pedal does
+// not know, and a slot or a board it does not have, are refused.
+TEST_F(PedalboardEndToEnd, AnswersToWritesOfPresetsSlotsAndBoardsCarryTheirSessionAndResult) {
+    using Of = support::appcommands::AppCommandsLoopback::WriteAnswer::Of;
+    const auto playBoard = [](int number) {
+        return framework::commands::makeSettingUpdateRequest(
+            framework::datamodel::kSystemStateGroup, framework::datamodel::kCurrentBoardKey, std::to_string(number));
+    };
     const auto words = support::appcommands::validPresetWords(kProductId, kEffectTypeName);
     const auto* unknown = catalogue::effects::findEffectType("Lantern Halcyon Chorus");
     ASSERT_NE(unknown, nullptr);
     const struct {
         const char* what;
         framework::commandProtocol::CommandProtocolBase::Ptr request;
-        bool slots;
+        Of of;
         int32_t resultCode;
     } cases[] = {
         {"known effect",
          framework::commands::makeSonocraftUpdateRequest(
              {"kept-here", "Kept here", words, "local", static_cast<uint32_t>(effectId)}, true),
-         false, ResultCode::kSuccess},
+         Of::preset, ResultCode::kSuccess},
         {"unknown effect",
          framework::commands::makeSonocraftUpdateRequest(
              {"not-kept", "Not kept", words, "local", static_cast<uint32_t>(unknown->effectTypeId)}, true),
-         false, ResultCode::kFailure},
-        {"slot of board 2", framework::commands::makeSlotAssignmentRequest(2, 0, "kept-here"), true,
+         Of::preset, ResultCode::kFailure},
+        {"slot of board 2", framework::commands::makeSlotAssignmentRequest(2, 0, "kept-here"), Of::slots,
          ResultCode::kSuccess},
-        {"slot of board 9", framework::commands::makeSlotAssignmentRequest(9, 0, "kept-here"), true,
+        {"slot of board 9", framework::commands::makeSlotAssignmentRequest(9, 0, "kept-here"), Of::slots,
          ResultCode::kFailure},
+        {"board 2 played", playBoard(2), Of::settings, ResultCode::kSuccess},
+        {"board 9 played", playBoard(9), Of::settings, ResultCode::kRejected},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         loop.writeAnswers.clear();
         loop.send(*c.request);
         ASSERT_EQ(loop.writeAnswers.size(), 1u);
-        EXPECT_EQ(loop.writeAnswers[0].slots, c.slots);
+        EXPECT_EQ(loop.writeAnswers[0].of, c.of);
         EXPECT_EQ(loop.writeAnswers[0].sessionId, c.request->sessionId);
         EXPECT_EQ(loop.writeAnswers[0].resultCode, c.resultCode);
     }

@@ -39,9 +39,9 @@ public:
         framework::datamodel::LiveSonocraftLayer layer;
     };
     // The pedal's answer to a write of the application: a preset (command
-    // 35) or slot assignments (1005).
+    // 35), slot assignments (1005) or settings (95).
     struct WriteAnswer {
-        bool slots;
+        enum class Of { preset, slots, settings } of;
         uint32_t sessionId;
         int32_t resultCode;
     };
@@ -82,10 +82,13 @@ protected:
 private:
     void recordPayload(const device::DeviceLinkMessage& event);
     void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) override {
-        writeAnswers.push_back({false, sessionId, resultCode});
+        writeAnswers.push_back({WriteAnswer::Of::preset, sessionId, resultCode});
     }
     void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) override {
-        writeAnswers.push_back({true, sessionId, resultCode});
+        writeAnswers.push_back({WriteAnswer::Of::slots, sessionId, resultCode});
+    }
+    void onSettingsWriteAnswered(uint32_t sessionId, int32_t resultCode) override {
+        writeAnswers.push_back({WriteAnswer::Of::settings, sessionId, resultCode});
     }
 };
 

@@ -1,0 +1,72 @@
+#include "app/BoardMove.h"
+
+#include "app/ApplicationCore.h"
+#include "app/SlotStore.h"
+#include "framework/commandProtocol/handler/ResultCode.h"
+#include "model/ProductBoards.h"
+
+namespace app {
+
+namespace {
+using framework::commandProtocol::ResultCode;
+
+juce::String refusalReason(int32_t resultCode) {
+    if (resultCode == ResultCode::kUnknownCommand)
+        return "it does not know the request: its firmware may be older than the app";
+    return "it refused it (answer " + juce::String(resultCode) + ")";
+}
+}  // namespace
+
+BoardMove::BoardMove(ApplicationCore& coreToUse) : core(coreToUse) {}
+
+void BoardMove::asked(int boardIndex, uint32_t sessionId) {
+    auto& model = core.getModel();
+    const int productId = model.getConnectedProductId();
+    awaited = Awaited{sessionId, "board " + model::ProductBoards::boardLabel(productId, boardIndex),
+                      model.getProductName(productId), false};
+    core.getTimers().startTimer(ApplicationCore::boardAnswerTimer, kAnswerLimitMs);
+}
+
+void BoardMove::onAnswered(uint32_t sessionId, int32_t resultCode) {
+    if (!awaited.has_value() || awaited->sessionId != sessionId)
+        return;
+    const auto move = *awaited;
+    end();
+    // The report of the board it plays comes next, and the list frames that board.
+    if (resultCode != ResultCode::kSuccess)
+        core.getMainContent().showNotice(
+            kNotChangedTitle, move.productName + " did not go to " + move.board + ": " + refusalReason(resultCode) +
+                                  ".\nThe list frames the board it plays, as it reports it.");
+    else if (move.overdue)
+        core.getMainContent().showNotice(kChangedAfterAllTitle, move.productName + " answered late: it plays " +
+                                                                    move.board + " after all.\nThe list frames it.");
+}
+
+void BoardMove::onAnswerOverdue() {
+    core.getTimers().stopTimer(ApplicationCore::boardAnswerTimer);
+    if (!awaited.has_value() || awaited->overdue)
+        return;
+    // A late answer is still told.
+    awaited->overdue = true;
+    core.getMainContent().showNotice(kNotConfirmedTitle,
+                                     awaited->productName + " did not confirm that it plays " + awaited->board + ": " +
+                                         SlotStore::noAnswerReason(kAnswerLimitMs) +
+                                         ".\nThe list frames the board it last reported, until the pedal answers.");
+}
+
+void BoardMove::onPedalGone() {
+    if (!awaited.has_value())
+        return;
+    const auto move = *awaited;
+    end();
+    core.getMainContent().showNotice(
+        kNotConfirmedTitle, move.productName + " was unplugged before it confirmed that it plays " + move.board +
+                                ".\nThe list frames the board it plays once it is plugged in again.");
+}
+
+void BoardMove::end() {
+    awaited.reset();
+    core.getTimers().stopTimer(ApplicationCore::boardAnswerTimer);
+}
+
+}  // namespace app

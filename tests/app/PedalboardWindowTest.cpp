@@ -1171,6 +1171,9 @@ TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswe
         ASSERT_TRUE(support::shell::waitUntil([&] { return pedalRow() == kept; }, kWindowWaitMs));
         const auto opened = openTheShownPreset(window, step);
         ASSERT_TRUE(opened.isNotEmpty());
+        const auto showsStoredValues = [&opened](const juce::Image& image) {
+            return !showsADialog(image) && showsEditor(image) && editorTitleAndFirstValues(image) == opened;
+        };
         ASSERT_TRUE(dragKnobUntilShown(window, kSpeedKnobX, shot(step + "_edited"),
                                        juce::ImageFileFormat::loadFrom(shot(step + "_editor"))));
         ASSERT_TRUE(giveAndWaitForChange(
@@ -1189,15 +1192,18 @@ TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswe
                 },
                 showsANotice));
         } else {
+            // On a loaded machine the pedal's time may run out before the
+            // wait's looks: the notice that its word is overdue then covers
+            // the editor, which is read once the notice is answered.
             ASSERT_TRUE(giveAndWaitForChange(
                 window, shot(step + "_discarded"), clickAt(window, kDiscardX, kDialogButtonY),
-                [&opened](const juce::Image& image) {
-                    return !showsADialog(image) && showsEditor(image) && editorTitleAndFirstValues(image) == opened;
-                }));
+                [&](const juce::Image& image) { return showsStoredValues(image) || showsANotice(image); }));
             // The pedal's word is overdue: the window says so.
             ASSERT_TRUE(waitForScreen(window, shot(step + "_not_confirmed"), showsANotice, kWindowWaitMs));
         }
         ASSERT_TRUE(answerNotice(window, shot(step + "_told")));
+        if (!each.unplugs)
+            EXPECT_TRUE(waitForScreen(window, shot(step + "_dropped"), showsStoredValues, kWindowWaitMs));
         EXPECT_EQ(playedBoardNumber(), "1");
         EXPECT_EQ(libraryRow(), kept);
         EXPECT_EQ(pedalRow(), kept);

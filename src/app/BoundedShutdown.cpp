@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <pthread.h>
 #include <semaphore.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -68,6 +71,11 @@ void ShutdownDeadline::disarm() {
         armed = false;
     }
     changed.notify_all();
+}
+
+void ShutdownDeadline::endTheProcess() {
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kEndedNote, std::strlen(kEndedNote));
+    std::_Exit(0);
 }
 
 void ShutdownDeadline::watch() {

@@ -40,9 +40,16 @@ public:
     static constexpr int kReachLimitMs = 10000;
     // From the start of the ordered shutdown.
     static constexpr int kLimitMs = 1500;
+    // What the process writes to its standard error when a deadline ends it.
+    static constexpr const char* kEndedNote = "SonoCraft did not finish its shutdown in time and ended it there\n";
+
+    // Writes kEndedNote and ends the process with status 0: the application's
+    // `end`. The note is written past the standard streams' lock, which a
+    // thread held up in a write may hold.
+    [[noreturn]] static void endTheProcess();
 
     // `end` runs on the deadline's own thread when the time is up by
-    // `clock`; the application passes std::_Exit(0).
+    // `clock`; the application passes endTheProcess.
     ShutdownDeadline(int reachLimitMs, int limitMs, std::function<void()> end,
                      const ShutdownClock& clock = ShutdownClock::system());
     // Disarms and stops its thread.

@@ -267,13 +267,32 @@ std::vector<SignalEnding> signalEndings() {
     return endings;
 }
 
+// How a run ended once a signal asked it to: what its threads did at the
+// last look before the end tells what held up an end that came late, and
+// its output whether the shutdown deadline cut it short.
+struct SignalledEnd {
+    int status = -1;
+    juce::String end;
+    double endedAfterMs = 0;       // from the signal
+    double threadsLookedAtMs = 0;  // from the signal
+    juce::String threads;          // what its threads did then, the last time they were looked at
+    bool endedByDeadline = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const SignalledEnd& ended) {
+    const auto ms = [](double value) { return juce::String(juce::roundToInt(value)) + " ms"; };
+    out << ms(ended.endedAfterMs) << " after the signal it " << ended.end
+        << (ended.endedByDeadline ? ", ended by the shutdown deadline" : "");
+    if (ended.threads.isNotEmpty())
+        out << "; " << ms(ended.threadsLookedAtMs) << " after the signal its threads were: " << ended.threads;
+    return out;
+}
+
 // What the next start finds of a library a run ended by a signal left.
-struct NextStart {
+struct NextStart : SignalledEnd {
     double windowAfterMs = -1;  // -1: no window came
     bool notesClosed = false;
     bool damageTold = false;
-    int status = -1;
-    juce::String end;
     juce::StringArray left;
     juce::String integrity;
     juce::String userPresets;
@@ -281,13 +300,8 @@ struct NextStart {
 
 // What a run ended by a signal left, and what the next start found: all of
 // it is told with any failure, whichever check fails.
-struct SignalledRun {
+struct SignalledRun : SignalledEnd {
     double signalledAfterMs = 0;  // from the start of the run
-    int status = -1;
-    juce::String end;
-    double endedAfterMs = 0;       // from the signal
-    double threadsLookedAtMs = 0;  // from the signal
-    juce::String threads;          // what its threads did then, the last time they were looked at
     juce::StringArray left;
     juce::String queuedEvents;
     juce::String output;  // the run's last lines on standard output and error
@@ -299,10 +313,8 @@ std::ostream& operator<<(std::ostream& out, const SignalledRun& run) {
     const auto list = [](const juce::StringArray& files) {
         return files.isEmpty() ? juce::String("nothing") : files.joinIntoString(", ");
     };
-    out << "\n  the signal came " << ms(run.signalledAfterMs) << " after the start; " << ms(run.endedAfterMs)
-        << " after it the run: " << run.end;
-    if (run.threads.isNotEmpty())
-        out << "\n  " << ms(run.threadsLookedAtMs) << " after the signal its threads were: " << run.threads;
+    out << "\n  the signal came " << ms(run.signalledAfterMs) << " after the start; "
+        << static_cast<const SignalledEnd&>(run);
     out << "\n  it left " << list(run.left) << "; its usage events: " << run.queuedEvents.quoted();
     if (run.next.windowAfterMs < 0)
         out << "\n  the next start showed no window within " << ms(kWindowWaitMs);
@@ -310,7 +322,7 @@ std::ostream& operator<<(std::ostream& out, const SignalledRun& run) {
         out << "\n  the next start's window came after " << ms(run.next.windowAfterMs) << ", its notes "
             << (run.next.notesClosed ? "closed" : "not closed") << ", "
             << (run.next.damageTold ? "damage told" : "no damage told");
-    out << "; then: " << run.next.end << "; it left " << list(run.next.left)
+    out << "; then SIGTERM: " << static_cast<const SignalledEnd&>(run.next) << "\n  it left " << list(run.next.left)
         << "; the library's check: " << run.next.integrity.quoted()
         << ", its user presets: " << run.next.userPresets.quoted();
     if (run.output.isNotEmpty())
@@ -322,9 +334,6 @@ std::ostream& operator<<(std::ostream& out, const SignalledRun& run) {
 class LibraryAfterASignalTest : public ApplicationWindowFixture {
 protected:
     juce::File library() const { return dataFolder().getChildFile("databaseV1.sqlite3"); }
-
-    // Where a run writes its standard output and error.
-    juce::File runOutput() const { return root.getChildFile("signalled-run.log"); }
 
     // What a run leaves in the data folder that tells of an end out of order,
     // or of a library taken for damaged; empty when there is none.
@@ -344,32 +353,41 @@ protected:
                                                    "SELECT count(*) FROM sonocraft WHERE isUser=1");
     }
 
+    // Where a run writes its standard output and error.
+    juce::File runOutput() const { return root.getChildFile("signalled-run.log"); }
+    juce::File nextStartOutput() const { return root.getChildFile("next-start.log"); }
+
+    // Signals the run and waits for its end, looking at its threads meanwhile;
+    // a run that outlives the limit is killed, so that the next start is one.
+    static void signalAndWatch(support::shell::ApplicationProcess& process, int signal, int limitMs,
+                               const juce::File& output, SignalledEnd& ended) {
+        const double signalledAt = juce::Time::getMillisecondCounterHiRes();
+        process.sendSignal(signal);
+        constexpr int kLookMs = 50;
+        const auto since = [signalledAt] { return juce::Time::getMillisecondCounterHiRes() - signalledAt; };
+        while ((ended.status = process.waitForExit(kLookMs)) < 0 && !process.hasEnded() && since() < limitMs) {
+            const double lookedAt = since();
+            if (const auto threads = support::shell::describeThreads(process.getPid()); threads.isNotEmpty()) {
+                ended.threadsLookedAtMs = lookedAt;
+                ended.threads = threads;
+            }
+        }
+        ended.endedAfterMs = since();
+        ended.end = process.describeEnd();
+        if (!process.hasEnded()) {
+            process.sendSignal(SIGKILL);
+            process.waitForExit(kShutdownLimitMs);
+            ended.end << ", then killed";
+        }
+        ended.endedByDeadline = output.loadFileAsString().contains(app::ShutdownDeadline::kEndedNote);
+    }
+
     // Signals the run and waits for its end; what it left.
     SignalledRun signalAndLook(support::shell::ApplicationProcess& process, int signal, double startedAt,
                                int limitMs) const {
         SignalledRun run;
-        const double signalledAt = juce::Time::getMillisecondCounterHiRes();
-        run.signalledAfterMs = signalledAt - startedAt;
-        process.sendSignal(signal);
-        // Its threads are looked at while it ends: the last look tells what
-        // held up an end that came late or never.
-        constexpr int kLookMs = 50;
-        const auto since = [signalledAt] { return juce::Time::getMillisecondCounterHiRes() - signalledAt; };
-        while ((run.status = process.waitForExit(kLookMs)) < 0 && !process.hasEnded() && since() < limitMs) {
-            const double lookedAt = since();
-            if (const auto threads = support::shell::describeThreads(process.getPid()); threads.isNotEmpty()) {
-                run.threadsLookedAtMs = lookedAt;
-                run.threads = threads;
-            }
-        }
-        run.endedAfterMs = since();
-        run.end = process.describeEnd();
-        // A run that outlived its limit is ended here, so that the next start is one.
-        if (!process.hasEnded()) {
-            process.sendSignal(SIGKILL);
-            process.waitForExit(kShutdownLimitMs);
-            run.end << ", then killed";
-        }
+        run.signalledAfterMs = juce::Time::getMillisecondCounterHiRes() - startedAt;
+        signalAndWatch(process, signal, limitMs, runOutput(), run);
         run.left = leftOutOfOrder();
         run.queuedEvents =
             support::analytics::queuedEventNames(dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName));
@@ -384,7 +402,9 @@ protected:
     NextStart startAgain(const juce::File& shot) const {
         NextStart next;
         const double startedAt = juce::Time::getMillisecondCounterHiRes();
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        nextStartOutput().deleteFile();
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"}, {},
+                                                   nextStartOutput());
         const auto window = process.waitForWindow(kWindowWaitMs);
         if (window.isNotEmpty()) {
             next.windowAfterMs = juce::Time::getMillisecondCounterHiRes() - startedAt;
@@ -394,8 +414,7 @@ protected:
                                             "^" + juce::String(app::ApplicationCore::kLibraryDamagedTitle) + "$"})
                     .isNotEmpty();
         }
-        next.status = process.terminateAndWait(kShutdownLimitMs);
-        next.end = process.describeEnd();
+        signalAndWatch(process, SIGTERM, kShutdownLimitMs, nextStartOutput(), next);
         next.left = leftOutOfOrder();
         next.integrity = storage::TestContentDatabase::query(
             library(), appdatabase::ContentDatabaseKey::deriveDefault(), "PRAGMA integrity_check");

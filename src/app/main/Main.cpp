@@ -42,7 +42,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 // Device events from the developer tools, handed to the core while it exists.
 class CoreEventsRelay : public device::EventSinkIf {
@@ -461,7 +461,7 @@ private:
     std::unique_ptr<app::MainWindow> mainWindow;
     // Armed by the first quit request; ends a shutdown held up by a thread.
     app::ShutdownDeadline shutdownDeadline{app::ShutdownDeadline::kReachLimitMs, app::ShutdownDeadline::kLimitMs,
-                                           [] { std::_Exit(0); }};
+                                           app::ShutdownDeadline::endTheProcess};
     std::unique_ptr<app::TerminationSignals> terminationSignals;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ProcessWakes.h"
 
+#include <csignal>
+#include <sched.h>
 #include <sys/syscall.h>
 
 #include <algorithm>
@@ -71,6 +73,35 @@ juce::StringArray sleepingCall(pid_t pid, int thread) {
     return juce::StringArray::fromTokens(text, false);
 }
 
+namespace {
+
+// The fields of a thread's stat after its name, counted from 0: its state
+// first ('Z' once it has ended), its scheduling policy the 38th.
+juce::StringArray statFields(pid_t pid, int thread) {
+    const auto stat =
+        juce::File("/proc/" + juce::String(pid) + "/task/" + juce::String(thread) + "/stat").loadFileAsString();
+    return juce::StringArray::fromTokens(stat.fromLastOccurrenceOf(")", false, false), false);
+}
+
+constexpr int kStateField = 0;
+constexpr int kPolicyField = 38;
+
+// Whether the process is ending: its first thread has ended, or has been
+// told to (a kill pending, which a call it is held in, an fsync, waits out),
+// while its other threads are gone already.
+bool isEnding(pid_t pid) {
+    if (statFields(pid, pid)[kStateField] == "Z")
+        return true;
+    const auto status =
+        juce::File("/proc/" + juce::String(pid) + "/task/" + juce::String(pid) + "/status").loadFileAsString();
+    const auto pending =
+        status.fromFirstOccurrenceOf("SigPnd:", false, false).trim().upToFirstOccurrenceOf("\n", false, false);
+    constexpr juce::int64 kKill = juce::int64(1) << (SIGKILL - 1);
+    return (pending.getHexValue64() & kKill) != 0;
+}
+
+}  // namespace
+
 juce::String describeThreads(pid_t pid) {
     // The calls a thread of the application sleeps in, by name.
     const std::map<int, const char*> names = {
@@ -81,6 +112,9 @@ juce::String describeThreads(pid_t pid) {
         {SYS_poll, "poll"},
 #endif
     };
+    // What an ending process does says nothing of what held it up.
+    if (isEnding(pid))
+        return {};
     juce::StringArray threads;
     for (const auto& [id, thread] : readThreadWakes(pid)) {
         const auto call = sleepingCall(pid, id);
@@ -90,7 +124,10 @@ juce::String describeThreads(pid_t pid) {
         const juce::String doing = call[0] == "running"   ? juce::String("running")
                                    : named != names.end() ? juce::String(named->second)
                                                           : "call " + call[0];
-        threads.add((id == pid ? juce::String("the message thread") : thread.name) + ": " + doing);
+        // The scheduler's idle class gets hardly any time on a busy machine.
+        const bool idleClass = statFields(pid, id)[kPolicyField].getIntValue() == SCHED_IDLE;
+        threads.add((id == pid ? juce::String("the message thread") : thread.name) + ": " + doing +
+                    (idleClass ? " (idle class)" : ""));
     }
     return threads.joinIntoString(", ");
 }

@@ -56,8 +56,9 @@ SpanWakes restWithinSpans(pid_t pid, int spanMs, int spans, const std::function<
 juce::StringArray sleepingCall(pid_t pid, int thread);
 
 // Each thread of the process by name with what it does now, running or the
-// call it sleeps in ("the message thread: futex, ServiceInterfaceInitThread: running"),
-// for a test's report of what held a process up; empty once it has ended.
+// call it sleeps in, and whether it is in the scheduler's idle class
+// ("the message thread: futex, ServiceInterfac: running (idle class)"),
+// for a test's report of what held a process up; empty once it has ended or is ending.
 juce::String describeThreads(pid_t pid);
 
 }  // namespace support::shell

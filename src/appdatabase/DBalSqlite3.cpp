@@ -116,6 +116,12 @@ bool DBalSqlite3::openAgain(const juce::String& keyText) {
     return readable;
 }
 
+void DBalSqlite3::close() {
+    releaseStatements();
+    closeConnection();
+    renewStatements();
+}
+
 // A file keyed by an earlier version through the passphrase derivation is
 // re-keyed once, in place, so later opens skip the derivation. Should the
 // re-key fail, this connection keeps the older form.

@@ -48,6 +48,9 @@ public:
     // version's key, no key), e.g. once another program let go of it; every
     // prepared statement is renewed. Whether it opened.
     bool openAgain(const juce::String& keyText);
+    // Closes the file: every request fails from then on, as on a file that
+    // did not open.
+    void close();
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }

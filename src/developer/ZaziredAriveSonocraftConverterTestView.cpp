@@ -86,10 +86,14 @@ ZaziredAriveSonocraftConverterTestView::ZaziredAriveSonocraftConverterTestView(C
 }
 
 ZaziredAriveSonocraftConverterTestView::~ZaziredAriveSonocraftConverterTestView() {
-    // The worker looks for the request between presets, so this wait is short.
-    worker.stopThread(style::kWorkerStopTimeoutMs);
+    stopWorker();
     for (int i = 0; i < 5; ++i)
         getBox(i).removeListener(this);
+}
+
+void ZaziredAriveSonocraftConverterTestView::stopWorker() {
+    // The worker looks for the request between presets, so this wait is short.
+    worker.stopThread(style::kWorkerStopTimeoutMs);
 }
 
 juce::ComboBox& ZaziredAriveSonocraftConverterTestView::getBox(int index) {

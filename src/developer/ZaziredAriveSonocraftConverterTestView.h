@@ -22,6 +22,9 @@ public:
     explicit ZaziredAriveSonocraftConverterTestView(ConverterServicesIf& services);
     ~ZaziredAriveSonocraftConverterTestView() override;
 
+    // Ends a conversion under way; waits for the worker.
+    void stopWorker();
+
     void showAllConverters();
     void startConvertAll();
     void convertAndExportJson();

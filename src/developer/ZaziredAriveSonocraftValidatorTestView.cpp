@@ -36,6 +36,10 @@ ZaziredAriveSonocraftValidatorTestView::ZaziredAriveSonocraftValidatorTestView(
 
 ZaziredAriveSonocraftValidatorTestView::~ZaziredAriveSonocraftValidatorTestView() {
     stopTimer();
+    stopWorker();
+}
+
+void ZaziredAriveSonocraftValidatorTestView::stopWorker() {
     // The worker looks for the request between presets, so this wait is short.
     worker.stopThread(style::kWorkerStopTimeoutMs);
 }

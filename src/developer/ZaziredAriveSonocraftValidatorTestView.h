@@ -24,6 +24,9 @@ public:
                                            std::function<void()> startBetaDownload);
     ~ZaziredAriveSonocraftValidatorTestView() override;
 
+    // Ends a validation under way; waits for the worker.
+    void stopWorker();
+
     void startValidation();
     void copyToClipboard();
     // One elapsed-time mark, as the timer gives it every second.

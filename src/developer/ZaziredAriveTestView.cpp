@@ -39,6 +39,11 @@ ZaziredAriveTestView::~ZaziredAriveTestView() {
     stopTimer();
 }
 
+void ZaziredAriveTestView::stopWorkers() {
+    validatorView.stopWorker();
+    converterView.stopWorker();
+}
+
 void ZaziredAriveTestView::appendOutputLine(const juce::String& line) {
     bool firstWaiting = false;
     {

@@ -38,6 +38,10 @@ public:
     explicit ZaziredAriveTestView(const Context& context);
     ~ZaziredAriveTestView() override;
 
+    // Ends the work under way of the pages whose workers read the library,
+    // so that it can be closed while the page is still shown.
+    void stopWorkers();
+
     // Queues a line for the command-interpreter console; any thread. Only the
     // first of the lines waiting wakes the message thread. While the console
     // is out of view only the latest kMaxPendingLines wait.

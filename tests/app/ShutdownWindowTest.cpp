@@ -610,6 +610,7 @@ TEST_F(HeldMessageThreadWindowTest, ASignalEndsTheApplicationWhileTheDisplayHold
 }
 
 using ShutdownWindowTest = ApplicationWindowFixture;
+using HeldDisplayWindowTest = LibraryAfterASignalTest;
 
 // The slowest of the toolkit's checks of the active window, which end once
 // they have slowed down to it.
@@ -670,6 +671,39 @@ TEST_F(ShutdownWindowTest, UsageEventsAreKeptBeforeTheShutdownWaitsOnAnything) {
     const auto kept =
         support::analytics::queuedEventNames(dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName));
     EXPECT_TRUE(kept.startsWith("startup,") && kept.endsWith(",shutdown")) << kept;
+}
+
+// A signal while another program holds the display: the shutdown closes the
+// library before it asks the display where the window is, so when the
+// display keeps it waiting and the deadline ends it, the library is left
+// as a whole run leaves it, without the mark of a run still using it, and
+// the next start finds it so.
+TEST_F(HeldDisplayWindowTest, TheLibraryIsClosedBeforeTheShutdownWaitsOnTheDisplay) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_display_install.png")));
+    ASSERT_TRUE(addUserPresets(library(), 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+    const double startedAt = juce::Time::getMillisecondCounterHiRes();
+    // No pedal, whose answers the message thread would handle twice a second.
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {}, {}, runOutput());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("held_display.png"), kWindowWaitMs));
+    // The message thread at rest, as in the test above: the signal's quit
+    // reaches the ordered shutdown, which then waits on the display.
+    support::shell::runCommand({"xdotool", "mousemove", "0", "0"});
+    ASSERT_TRUE(waitUntilAtRest(process.getPid(), kSlowestCheckMs + 300));
+
+    SignalledRun run;
+    {
+        const support::shell::HeldDisplay otherProgram;
+        ASSERT_TRUE(otherProgram.isHeld());
+        run = signalAndLook(process, SIGTERM, startedAt, kShutdownLimitMs);
+    }
+    run.next = startAgain(artifacts.getChildFile("held_display_next_start.png"));
+
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_TRUE(run.endedByDeadline) << run;
+    EXPECT_TRUE(run.left.isEmpty()) << run;
+    expectTheNextStartFindsItWhole(run, "3");
 }
 
 }  // namespace waysout

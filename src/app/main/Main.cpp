@@ -209,14 +209,13 @@ public:
             cloudAccount->setListener(nullptr);
         if (core != nullptr)
             core->shutdown();
-        // What the user keeps is written first, before waiting for any thread:
-        // the usage events up to "shutdown", then the settings.
+        // What the user keeps is written first, before waiting for anything:
+        // the usage events up to "shutdown"; then the library is closed, once
+        // its users have stopped (they stop at a request); then the settings
+        // with the window's place, which the display server is asked for and
+        // a busy or held one answers late.
         if (analytics != nullptr)
             analytics->stopAndKeepUnsent();
-        if (mainWindow != nullptr)
-            mainWindow->recordGeometry();
-        if (model != nullptr)
-            model->saveSettingsIfNeeded();
         // The content services' threads may still be logging: a call under
         // way ends before the destination goes.
         usageLog.setDestination(nullptr);
@@ -226,8 +225,16 @@ public:
             core->setLibraryBrowseState(nullptr);
         core.reset();
         cloudAccountHandlers.reset();  // the core held its handlers
-        mainWindow.reset();            // before the browse state its pane shows
-        developerPage.reset();         // its workers read the model's storage
+        if (developerPage != nullptr)
+            developerPage->stopWorkers();  // they read the model's storage
+        if (model != nullptr)
+            model->getStorage().close();
+        if (mainWindow != nullptr)
+            mainWindow->recordGeometry();
+        if (model != nullptr)
+            model->saveSettingsIfNeeded();
+        mainWindow.reset();  // before the browse state its pane shows
+        developerPage.reset();
         developerServices.reset();
         inspector.reset();  // after the page whose tab shows it
         inspectorDevice.reset();

@@ -26,7 +26,10 @@ DatabaseCheck::~DatabaseCheck() {
 }
 
 void DatabaseCheck::start() {
-    startThread(juce::Thread::Priority::background);
+    // Not the toolkit's background priority, the scheduler's idle class here:
+    // a busy machine gives that hardly any time, and the library's close
+    // waits for the check to see its stop request.
+    startThread(juce::Thread::Priority::low);
 }
 
 bool DatabaseCheck::waitForQuiet() {

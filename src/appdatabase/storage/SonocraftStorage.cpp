@@ -76,6 +76,15 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
 }
 
 SonocraftStorage::~SonocraftStorage() {
+    close();
+    if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
+        setContentUpdater(nullptr);
+}
+
+void SonocraftStorage::close() {
+    if (closed)
+        return;
+    closed = true;
     // A check cut short by the end of the run is due again.
     const bool checkOutstanding = checkDue && (backgroundCheck == nullptr || !backgroundCheck->hasFinished());
     backgroundCheck.reset();
@@ -86,10 +95,8 @@ SonocraftStorage::~SonocraftStorage() {
         damageKnown = true;
         marks.noteDamage(getBackgroundFinding());
     }
-    database.reset();
+    database->close();
     marks.runEnded(checkOutstanding, damageKnown);
-    if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
-        setContentUpdater(nullptr);
 }
 
 void SonocraftStorage::setContentLookup(ContentLookupIf* lookup) {

@@ -42,7 +42,16 @@ public:
     static juce::String getOlderDatabaseFileName();  // "database.sqlite3"
 
     SonocraftStorage(const juce::File& storageFolder, Services services);
+    // Closes the library, as close() does, if that was not done before.
     virtual ~SonocraftStorage();
+
+    // Ends the run's use of the library once nothing else uses it: a check
+    // under way stops, the file is closed, and the mark of a run still using
+    // it goes (kept only for what the next start has to check). Every request
+    // fails from then on. Lets an end that may be cut short afterwards, as a
+    // shutdown waiting on the display server, leave the library as a whole
+    // run does.
+    void close();
 
     // The content updater's cache, once it exists (it is built over this
     // storage's database, so after it); null detaches it before it goes.
@@ -283,6 +292,7 @@ private:
     bool templatesOnly = false;
     bool anySegment = false;
     std::unique_ptr<DBal> database;
+    bool closed = false;
 };
 
 }  // namespace appdatabase

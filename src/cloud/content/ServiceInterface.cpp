@@ -49,7 +49,11 @@ void ServiceInterface::setListener(ContentServiceEventsIf* newListener) {
 }
 
 void ServiceInterface::start(juce::Thread& thread) {
-    thread.startThread(juce::Thread::Priority::background);
+    // The lowest that still has its share of a busy machine: the toolkit's
+    // background priority is the scheduler's idle class here, which such a
+    // machine gives hardly any time, and the shutdown waits for each thread
+    // to see its stop request.
+    thread.startThread(juce::Thread::Priority::low);
 }
 
 void ServiceInterface::startInitThread() {

@@ -170,6 +170,37 @@ TEST_F(DatabaseRecoveryTest, TheBackgroundCheckIsDueAfterAnUncleanEndUntilItHasR
     EXPECT_FALSE(start().checkInBackgroundWhenDue({}));
 }
 
+// The library is closed once nothing uses it, before the end of the run is
+// done: its mark of a run still using it goes then, so an end cut short
+// afterwards leaves the next start nothing to read through; what asks for
+// the library afterwards gets nothing. A check that an unclean end called for and the run did not
+// finish keeps the mark for the next start.
+TEST_F(DatabaseRecoveryTest, AClosedLibraryLeavesNoMarkOfUseUnlessACheckIsStillDue) {
+    startWithUserPresets();
+    for (const bool checkDue : {false, true}) {
+        SCOPED_TRACE(checkDue ? "after an unclean end" : "after a clean end");
+        if (checkDue)
+            ASSERT_TRUE(inUseMarker().create());
+        auto& storage = start();
+        ASSERT_TRUE(inUseMarker().existsAsFile());
+        ASSERT_NE(storage.getSonocraftById("f1"), nullptr);
+        storage.close();
+        EXPECT_EQ(inUseMarker().existsAsFile(), checkDue);
+        EXPECT_FALSE(storage.getDBal().isOpened());
+        EXPECT_EQ(storage.getSonocraftById("f1"), nullptr);
+        stop();  // changes nothing more
+        EXPECT_EQ(inUseMarker().existsAsFile(), checkDue);
+        auto& next = start();
+        if (checkDue)
+            EXPECT_TRUE(waitForBackgroundReport(next).isEmpty());
+        else
+            EXPECT_FALSE(next.checkInBackgroundWhenDue({}));
+        EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+        stop();
+        EXPECT_FALSE(inUseMarker().existsAsFile());
+    }
+}
+
 // The check reads the file while the application writes to it: a write
 // that meets the check's read goes through.
 TEST_F(DatabaseRecoveryTest, AWriteThatMeetsTheChecksReadGoesThrough) {

@@ -372,6 +372,10 @@ protected:
                 ended.threads = threads;
             }
         }
+        // An end that came after the last wait's look and before the look at
+        // the end is taken now.
+        if (ended.status < 0 && process.hasEnded())
+            ended.status = process.waitForExit(kLookMs);
         ended.endedAfterMs = since();
         ended.end = process.describeEnd();
         if (!process.hasEnded()) {

@@ -99,7 +99,11 @@ public:
     // The button beside the list takes the keyboard, and Tab goes on from it to the list.
     bool tabIntoTheList() {
         click(tab);
-        if (!uitest::dispatchUntil([this] { return tab.hasKeyboardFocus(false); }, kFailsafeMs))
+        // The focus moves on only in a window the window manager has focused:
+        // a Tab pressed while a loaded machine's manager has not yet given
+        // the window its focus back would move nothing.
+        if (!uitest::dispatchUntil([this] { return window.getPeer()->isFocused() && tab.hasKeyboardFocus(false); },
+                                   kFailsafeMs))
             return false;
         window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::tabKey));
         return uitest::dispatchUntil([this] { return listHasTheKeyboard(); }, kFailsafeMs);

@@ -75,11 +75,12 @@ void BrowseEvents::answered(bool goOn) {
     if (slot != nullptr)
         slot->hasUnsavedEdits = false;
     // An edit kept over an unplug is over now: the pedal gets what the window shows once it is back.
-    core.getUnpluggedEdit().editLeft(slot != nullptr && slot->isLoaded ? slot->loadedSonocraftId : juce::String());
+    const juce::String slotPreset = slot != nullptr && slot->isLoaded ? slot->loadedSonocraftId : juce::String();
+    core.getUnpluggedEdit().editLeft(slotPreset);
     if (choice.chosenBoardId.isNotEmpty()) {
         // Dropped edits go at once, whatever the pedal then does with the
         // board: its report of the board it plays may be late, or never come.
-        if (dropped && slotHolds(choice.editedId))
+        if (dropped && slotPreset.isNotEmpty() && slotPreset == choice.editedId)
             putStoredPresetBack(choice.editedId);
         core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
     }
@@ -92,11 +93,6 @@ void BrowseEvents::answered(bool goOn) {
     else if (dropped)
         putStoredPresetBack(choice.editedId);
     core.getMainContent().showChosenPreset();
-}
-
-bool BrowseEvents::slotHolds(const juce::String& sonocraftId) const {
-    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
-    return slot != nullptr && slot->isLoaded && slot->loadedSonocraftId == sonocraftId;
 }
 
 void BrowseEvents::putStoredPresetBack(const juce::String& editedId) {

@@ -51,7 +51,6 @@ private:
     bool choiceMustWait();
     void askAboutTheEdits();
     void answered(bool goOn);
-    bool slotHolds(const juce::String& sonocraftId) const;
     // The dropped edits the slot and the pedal still hold go: both go back
     // to the edited preset as stored, before anything the choice brings.
     void putStoredPresetBack(const juce::String& editedId);

@@ -91,9 +91,9 @@ void SonocraftStorage::close() {
     // Damage met during the run is checked page by page at the next start,
     // whatever the file's size.
     bool damageKnown = unrepaired;
-    if (database->isDamaged() || !getBackgroundFinding().isEmpty()) {
+    if (const auto finding = getBackgroundFinding(); database->isDamaged() || finding.isNotEmpty()) {
         damageKnown = true;
-        marks.noteDamage(getBackgroundFinding());
+        marks.noteDamage(finding);
     }
     database->close();
     marks.runEnded(checkOutstanding, damageKnown);

@@ -7,15 +7,7 @@
 
 namespace app {
 
-namespace {
 using framework::commandProtocol::ResultCode;
-
-juce::String refusalReason(int32_t resultCode) {
-    if (resultCode == ResultCode::kUnknownCommand)
-        return "it does not know the request: its firmware may be older than the app";
-    return "it refused it (answer " + juce::String(resultCode) + ")";
-}
-}  // namespace
 
 BoardMove::BoardMove(ApplicationCore& coreToUse) : core(coreToUse) {}
 
@@ -34,9 +26,10 @@ void BoardMove::onAnswered(uint32_t sessionId, int32_t resultCode) {
     end();
     // The report of the board it plays comes next, and the list frames that board.
     if (resultCode != ResultCode::kSuccess)
-        core.getMainContent().showNotice(
-            kNotChangedTitle, move.productName + " did not go to " + move.board + ": " + refusalReason(resultCode) +
-                                  ".\nThe list frames the board it plays, as it reports it.");
+        core.getMainContent().showNotice(kNotChangedTitle,
+                                         move.productName + " did not go to " + move.board + ": " +
+                                             SlotStore::requestRefusalReason(resultCode, "it") +
+                                             ".\nThe list frames the board it plays, as it reports it.");
     else if (move.overdue)
         core.getMainContent().showNotice(kChangedAfterAllTitle, move.productName + " answered late: it plays " +
                                                                     move.board + " after all.\nThe list frames it.");

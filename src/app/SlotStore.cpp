@@ -91,12 +91,19 @@ juce::String SlotStore::refusalReason(Awaiting step, int32_t resultCode, bool pe
         case kAllAssignmentsFailed:
         case kSomeAssignmentsFailed:
             return "it could not put the preset in the slot";
+        default:
+            return requestRefusalReason(resultCode, "the preset");
+    }
+}
+
+juce::String SlotStore::requestRefusalReason(int32_t resultCode, const juce::String& what) {
+    switch (resultCode) {
         case ResultCode::kUnknownCommand:
             return "it does not know the request: its firmware may be older than the app";
         case ResultCode::kRejected:
             return "it rejected the request";
         default:
-            return "it refused the preset (answer " + juce::String(resultCode) + ")";
+            return "it refused " + what + " (answer " + juce::String(resultCode) + ")";
     }
 }
 

@@ -73,6 +73,8 @@ struct SlotStore {
     // The reasons. A refusal's is told from the result code the pedal
     // answered at that step of the store.
     static juce::String refusalReason(Awaiting step, int32_t resultCode, bool pedalReportsEffect);
+    // A refusal any request may meet, `what` naming what was asked.
+    static juce::String requestRefusalReason(int32_t resultCode, const juce::String& what);
     static juce::String noAnswerReason(int waitedMs);
     static juce::String reportedReason(const juce::String& reportedName);
     static juce::String movedReason(const juce::String& placeNow);

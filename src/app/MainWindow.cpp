@@ -135,7 +135,6 @@ void MainWindow::placeRestoredContent() {
 }
 
 MainWindow::~MainWindow() {
-    recordGeometry();
     clearContentComponent();
     // The content goes before the command manager it is the target of.
     content.reset();

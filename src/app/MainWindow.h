@@ -17,7 +17,7 @@ namespace app {
 // It opens where it was closed (or centred the first time), always inside the
 // display's user area, maximised when it was closed so, and keeps its place
 // and maximised state, as the window manager has them, in the settings when
-// it goes. Closing it asks the application to quit.
+// the application quits. Closing it asks the application to quit.
 class MainWindow : public juce::DocumentWindow {
 public:
     static constexpr const char* kTitle = "SonoCraft";
@@ -26,9 +26,10 @@ public:
     ~MainWindow() override;
 
     MainContentComponent& getMainContent() { return *content; }
-    // Puts the window's place, size and maximised state into the settings
-    // (also done when it goes). A maximised window keeps the place it had
-    // before, to go back to when it is no longer maximised.
+    // Puts the window's place, size and maximised state into the settings;
+    // the application calls it once as it quits, before it takes the window
+    // down. A maximised window keeps the place it had before, to go back to
+    // when it is no longer maximised.
     void recordGeometry();
     // Maximised by the window manager (its buttons, keys or our request), or,
     // with none that tells, by the toolkit.

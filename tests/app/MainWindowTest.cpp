@@ -83,6 +83,10 @@ TEST_P(MainWindowTest, OpensAsOneNativeWindowThatStays) {
     // Closing takes the one window away (a window manager's frame goes in its own time).
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !watch.seen().destroyed.empty(); }, kDeadlineMs));
     EXPECT_EQ(watch.seen().destroyed, watch.seen().created);
+    // Going, it asks the display server nothing more: the application has
+    // recorded its place once, before taking it down.
+    EXPECT_EQ(model->getScreenGeometry(), opening.saved) << model->getScreenGeometry().toString();
+    EXPECT_EQ(model->getAppClosedWhileMaximized(), opening.closedMaximised);
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, MainWindowTest,

@@ -384,6 +384,11 @@ void CloudUserAccount::forgetSessionHere() {
     ParseUser::forgetLocalSession(configuration);
 }
 
+CloudUserAccount::Outcome CloudUserAccount::forgetEndedSession() {
+    forgetSessionHere();
+    return {false, true, kSessionEndedMessage, false, false, true};
+}
+
 void CloudUserAccount::endSessionAtServer(const juce::String& token, bool tellUser) {
     const juce::ScopedLock lock(requestLock);
     for (int i = sessionEnders.size(); --i >= 0;)
@@ -744,10 +749,8 @@ CloudUserAccount::Outcome CloudUserAccount::performReadProfile() {
     int status = 0;
     if (ParseUser::restoreCurrentUser(kSessionUser, &status) != nullptr)
         return {true, false, {}};
-    if (refusesTheSession(status)) {
-        forgetSessionHere();
-        return {false, true, kSessionEndedMessage, false, false, true};
-    }
+    if (refusesTheSession(status))
+        return forgetEndedSession();
     return {false, true, status == 0 ? juce::String(kProfileUnanswered) : profileRefused(status)};
 }
 
@@ -787,8 +790,7 @@ CloudUserAccount::Outcome CloudUserAccount::readBackUnansweredChange(Request req
             if (request == updatePassword && ParseUser::logIn(t.loginName, t.password) != nullptr &&
                 configuration.isLoggedIn())
                 return {true, true, said.done};
-            forgetSessionHere();
-            return {false, true, kSessionEndedMessage, false, false, true};
+            return forgetEndedSession();
         }
         wait(configuration.getRequestTimeoutMs());
     }

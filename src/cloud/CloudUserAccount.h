@@ -157,6 +157,9 @@ private:
     // Forgets the session in the configuration and the current user; only
     // while no request runs, or on the worker.
     void forgetSessionHere();
+    // The server no longer takes the session: forgets it here too and
+    // answers that it has ended. On the worker.
+    Outcome forgetEndedSession();
     // Asks the server to end the session of the token, on a thread of its
     // own; tells the user what came of it when asked to.
     void endSessionAtServer(const juce::String& token, bool tellUser);

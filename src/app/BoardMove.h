@@ -34,8 +34,6 @@ public:
     void onAnswerOverdue();
     void onPedalGone();
 
-    bool isAwaited() const { return awaited.has_value(); }
-
 private:
     struct Awaited {
         uint32_t sessionId = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -81,6 +82,27 @@ protected:
         return updates;
     }
     int liveUpdatesSent() { return static_cast<int>(liveUpdates().size()); }
+
+    // The sessions of the tapped commands with that id, in order. The tap
+    // sees a received answer on the message that then hands it on: once it
+    // is here, the window's side has had it.
+    std::vector<uint32_t> sessionsOf(int32_t commandId) const {
+        std::vector<uint32_t> sessions;
+        const auto context = framework::commandProtocol::getProtocolContext();
+        for (const auto& each : tapped) {
+            auto bytes = copyOf(each);
+            const framework::commandProtocol::command::CommandHeader header(context, bytes);
+            if (header.isComplete() && header.commandId == commandId)
+                sessions.push_back(header.sessionId);
+        }
+        return sessions;
+    }
+    // The pedal's answer to the last board move sent to it has been handled.
+    bool lastMoveAnswered(size_t movesBefore) const {
+        const auto moves = sessionsOf(framework::commands::SettingsUpdateRequest::kCommandId);
+        const auto answers = sessionsOf(framework::commands::SettingsUpdateResponse::kCommandId);
+        return moves.size() > movesBefore && std::find(answers.begin(), answers.end(), moves.back()) != answers.end();
+    }
 
     // The first effect section's values: as the editor's slot holds them, as
     // the library keeps the preset, and as the last whole preset sent to the
@@ -257,10 +279,11 @@ TEST_F(EditedPedalboardTest, ADiscardDropsTheEditAtOnceAndTheWindowFollowsWhatTh
         // Back on board 1A for the next case: a pedal that stayed there is
         // not asked again, for its report could come in the next case.
         if (c.playedBoard != 0) {
+            const auto movesBefore = sessionsOf(framework::commands::SettingsUpdateRequest::kCommandId).size();
             events->selectedBoardChanged(appModel->getBoard(0)->id);
-            ASSERT_TRUE(runUntil([this] {
-                return !core->getBoardMove().isAwaited() && appModel->getCurrentBoardIndex() == 0 &&
-                       window->isDetailViewShown();
+            ASSERT_TRUE(runUntil([&] {
+                return lastMoveAnswered(movesBefore) && pedalboard.getCurrentBoardNumber() == 1 &&
+                       appModel->getCurrentBoardIndex() == 0 && window->isDetailViewShown();
             }));
         }
         EXPECT_EQ(readNotices(0), juce::StringArray());

@@ -1623,16 +1623,23 @@ TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// Escape on that question, which has no Cancel: it asks whether to save the
-// edit, and Escape declines, as Discard does. The window then shows the empty
-// slot the pedal went on to; the slot turned back to holds the preset as
-// stored, in the window and on the pedal alike, and the library keeps no
-// preset of the user's.
-TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscardDoes) {
+// Escape on that question, which has no Cancel, answers nothing: the
+// question stays, and its Save, clicked after the Escape, still asks for the
+// edit's name. Given up, the question is back; Discard then drops the edit:
+// the window shows the empty slot the pedal went on to, the slot turned back
+// to holds the preset as stored, in the window and on the pedal alike, and
+// the library keeps no preset of the user's.
+TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionKeepsTheQuestionAndTheEdit) {
     ASSERT_TRUE(give("selector_escape_asked", turned(2), asksAboutLeftEdits));
-    EXPECT_TRUE(give("selector_escape_answered", keysPressed({"Escape"}), [](const juce::Image& image) {
-        return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
-    }));
+    const auto escapeThenSave = [this] {
+        pressKeys({"Escape"});
+        click(app.window, kSaveX, kAnswerY);
+    };
+    ASSERT_TRUE(give("selector_escape_save_named", escapeThenSave, showsNameField));
+    ASSERT_TRUE(give("selector_escape_asked_again", keysPressed({"Escape"}), asksAboutLeftEdits));
+    EXPECT_TRUE(give(
+        "selector_escape_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); }));
     EXPECT_TRUE(give("selector_escape_back", turned(1), [&](const juce::Image& image) {
         return !showsADialog(image) && showsEditor(image) &&
                std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;

@@ -355,11 +355,13 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
         EXPECT_EQ(answers, answersBefore + 1);
     }
 
-    // Escape declines the question as Discard does: the answer comes, nothing is stored.
+    // Escape answers nothing: the question stays until Save or Discard.
     content->offerToSaveLeftEdits("Mine", false, save, answered);
     EXPECT_TRUE(content->getDialogOverlay().keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
-    EXPECT_FALSE(content->getDialogQueue().isShown(asked));
+    EXPECT_TRUE(content->getDialogQueue().isShown(asked));
     EXPECT_EQ(saves.size(), 2);
+    EXPECT_EQ(answers, 5);
+    asked.discard();
     EXPECT_EQ(answers, 6);
 }
 
@@ -1759,9 +1761,10 @@ TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesItsD
 }
 
 // Escape answers a question as the button the user reads as its way out:
-// Cancel where it shows one, the only button of a notice, and where the
-// question has no Cancel, the answer it gives for declining: edits the pedal
-// has left are not saved. Every question with buttons is in the table.
+// Cancel where it shows one, the only button of a notice; the question about
+// edits the pedal has left has none, and Escape leaves it up with the edits
+// kept, as only a Discard drops them. Every question with buttons is in the
+// table.
 TEST_F(DialogQueueScriptTest, EscapeAnswersEveryQuestionAsItsVisibleWayOut) {
     const auto save = [](const juce::String&) { return model::SaveOutcome{true, "id", {}}; };
     const auto calibrated = [this] {
@@ -1799,7 +1802,7 @@ TEST_F(DialogQueueScriptTest, EscapeAnswersEveryQuestionAsItsVisibleWayOut) {
         {"notice", [this] { content->showNotice("Not stored", "The library is full."); }, "OK"},
         {"offline", [this] { content->showAppIsOffline(); }, "OK"},
         {"unsaved edits", pressing(commands::showUnsavedChangesDialog), "Cancel"},
-        {"edits the pedal left", [&] { content->offerToSaveLeftEdits("Mine", false, save, [] {}); }, "Discard"},
+        {"edits the pedal left", [&] { content->offerToSaveLeftEdits("Mine", false, save, [] {}); }, ""},
         {"replace a stored preset", [this] { content->confirmReplacingSlotPreset("Replace it?", [](bool) {}); },
          "Cancel"},
     };
@@ -2123,11 +2126,9 @@ protected:
         return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showLeftEditsDialog));
     }
 
-    // Discard, Save and Escape, each by its name.
+    // Discard and Save, each by its name.
     std::vector<std::pair<const char*, std::function<void()>>> waysToAnswer() {
-        return {{"discard", [this] { question().discard(); }},
-                {"save", [this] { question().save(); }},
-                {"escape", [this] { question().dismiss(); }}};
+        return {{"discard", [this] { question().discard(); }}, {"save", [this] { question().save(); }}};
     }
 
     static constexpr int kProduct = 16;
@@ -2136,8 +2137,8 @@ protected:
 
 // The selector turned from an edit to an empty slot, and on to a slot whose
 // editor was open while the question about the edit is up: that editor
-// cannot open behind the question. Once the question is answered, Discard,
-// Save or Escape alike, the window shows that slot's preset in the editor,
+// cannot open behind the question. Once the question is answered, Discard
+// or Save alike, the window shows that slot's preset in the editor,
 // marked, and sends the pedal, which plays it already, nothing again.
 TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlotThePedalPlays) {
     ASSERT_TRUE(turnTo(2));

@@ -34,9 +34,9 @@ void UnsavedChangesDialog::prepareForLeftEdits(const juce::String& sonocraftName
 void UnsavedChangesDialog::ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer) {
     pendingAnswer = std::move(answer);
     getButton(0).setVisible(canStay);
-    // Escape answers as Cancel does; without a way to stay, it declines the
-    // question: the edits are not saved.
-    setCancelButton(canStay ? 0 : 1);
+    // Escape answers as Cancel does; without a way to stay it answers
+    // nothing, for the edits are only dropped by the user's Discard.
+    setCancelButton(canStay ? 0 : -1);
     setMessage(question);
     resetIcon();
     // The question about edits the pedal has left takes a third line.

@@ -40,15 +40,19 @@ bool ContentCache::refreshLatestUpdateTime() {
 
 void ContentCache::setLatestUpdateTime(const juce::String& stamp) {
     latestUpdateTime = canonicalStamp(stamp);
+    latestUpdateMillis.reset();
+    if (latestUpdateTime.isNotEmpty())
+        latestUpdateMillis = appdatabase::Stamp::parse(latestUpdateTime).toMilliseconds();
 }
 
 bool ContentCache::isNewer(const juce::String& updatedText, bool force) const {
     if (force)
         return true;
-    // Both sides in one UTC form, so that the text comparison compares times
-    // whatever zone or precision the service wrote.
-    const auto updated = canonicalStamp(updatedText);
-    return updated.isNotEmpty() && updated.compare(latestUpdateTime) > 0;
+    // Both sides as times to the millisecond, the precision the database
+    // keeps, whatever zone or precision the service wrote.
+    const auto trimmed = updatedText.trim();
+    return trimmed.isNotEmpty() &&
+           (!latestUpdateMillis || appdatabase::Stamp::parse(trimmed).toMilliseconds() > *latestUpdateMillis);
 }
 
 template <typename Entity, typename Store>

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace cloud {
 
@@ -130,6 +131,9 @@ private:
     Validation validation;
     appdatabase::DBalQueries* database = nullptr;
     juce::String latestUpdateTime;
+    // Its time, as every record's stamp is compared with it: reading each
+    // stamp is cheaper than writing it again in the canonical form.
+    std::optional<juce::int64> latestUpdateMillis;
 
     juce::ReadWriteLock lock;
     appdatabase::ProductMap productMap;

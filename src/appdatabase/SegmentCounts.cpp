@@ -145,22 +145,24 @@ bool ensureTable(sqlite3* database, const CountsTable& table) {
     return hasTable(database, table.name);
 }
 
-// Whether the three tables and the index are all there: one look at the
-// schema, as every open of a current library makes it.
+// Whether the three tables and the index are all there, looked up in the
+// schema the connection has already read, as every open of a current
+// library asks: a query of the schema table would read each of its rows.
 bool hasAll(sqlite3* database) {
+    for (const char* table :
+         {SegmentCounts::kArtistTable, SegmentCounts::kProductTable, SegmentCounts::kCreatorProductTable})
+        if (sqlite3_table_column_metadata(database, "main", table, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK)
+            return false;
+    // An index of ours by name: no outside text reaches the pragma.
+    const std::string indexColumns =
+        std::string("PRAGMA main.index_info(") + SegmentCounts::kCreatorProductByProductIndex + ")";
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database,
-                           "SELECT count(*) FROM sqlite_master WHERE (type='table' AND name IN (?1, ?2, ?3)) OR "
-                           "(type='index' AND name=?4)",
-                           -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(database, indexColumns.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return false;
-    int parameter = 0;
-    for (const char* name : {SegmentCounts::kArtistTable, SegmentCounts::kProductTable,
-                             SegmentCounts::kCreatorProductTable, SegmentCounts::kCreatorProductByProductIndex})
-        sqlite3_bind_text(statement, ++parameter, name, -1, SQLITE_STATIC);
-    const bool all = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == parameter;
+    const bool indexed = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
-    return all;
+    return indexed;
 }
 
 }  // namespace

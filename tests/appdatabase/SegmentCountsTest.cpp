@@ -240,4 +240,36 @@ TEST_F(SegmentCountsTest, AnOlderFileGainsTheCountsOfItsPresetsAtItsFirstOpen) {
     EXPECT_EQ(productsBefore, storedCounts("productSegmentCounts", "productId"));
 }
 
+// Each part of the counts an older file may lack while it has the others.
+TEST_F(SegmentCountsTest, AFileLackingOnePartOfTheCountsGainsItAtItsNextOpen) {
+    const auto dropTable = [](const std::string& table) {
+        return "DROP TRIGGER " + table + "Insert; DROP TRIGGER " + table + "Delete; DROP TRIGGER " + table +
+               "Update; DROP TABLE " + table;
+    };
+    const struct {
+        std::string dropped;
+        const char* type;
+        const char* name;
+    } cases[] = {
+        {"DROP INDEX creatorProductSegmentCountsByProduct", "index", "creatorProductSegmentCountsByProduct"},
+        {dropTable("artistSegmentCounts"), "table", "artistSegmentCounts"},
+        {dropTable("productSegmentCounts"), "table", "productSegmentCounts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto present = [this, &c] {
+            return queryInt(("SELECT count(*) FROM sqlite_master WHERE type='" + std::string(c.type) + "' AND name='" +
+                             c.name + "'")
+                                .c_str());
+        };
+        run(c.dropped.c_str());
+        ASSERT_EQ(present(), 0);
+        db.reset();
+
+        db = std::make_unique<appdatabase::DBal>(files.path(), appdatabase::ContentDatabaseKey::deriveDefault());
+        ASSERT_TRUE(db->isOpened());
+        EXPECT_EQ(present(), 1);
+    }
+}
+
 }  // namespace

@@ -271,9 +271,10 @@ TEST_F(ContentUpdaterTest, AStopEndsThePicturesOfAStartButNotTheReplacementOfOld
         SCOPED_TRACE(c.how);
         ASSERT_TRUE(imageFolder().deleteRecursively() && imageFolder().createDirectory());
         const auto older = pngBytes(9, 9);
-        if (c.olderPictures)
+        if (c.olderPictures) {
             for (const auto& [name, bytes] : entries)
                 ASSERT_TRUE(imageFolder().getChildFile(name).replaceWithData(older.getData(), older.getSize()));
+        }
         cloud::ContentUpdater::Services withPictures;
         withPictures.resources = &carried;
         withPictures.isFirstStartAfterUpdate = [&c] { return c.afterUpdate; };

@@ -179,8 +179,9 @@ TEST_F(DatabaseRecoveryTest, AClosedLibraryLeavesNoMarkOfUseUnlessACheckIsStillD
     startWithUserPresets();
     for (const bool checkDue : {false, true}) {
         SCOPED_TRACE(checkDue ? "after an unclean end" : "after a clean end");
-        if (checkDue)
+        if (checkDue) {
             ASSERT_TRUE(inUseMarker().create());
+        }
         auto& storage = start();
         ASSERT_TRUE(inUseMarker().existsAsFile());
         ASSERT_NE(storage.getSonocraftById("f1"), nullptr);

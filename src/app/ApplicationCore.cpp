@@ -234,6 +234,7 @@ void ApplicationCore::showStartReport() {
     // at every start while it lasts. The worst comes first and gives the
     // title; the library's upgrade, which is no fault, comes last.
     auto& storage = model.getStorage();
+    tellLibraryDamageMetInTheRun();
     const std::pair<juce::String, const char*> found[] = {
         {storage.getDamageReport(), kLibraryDamagedTitle},
         {storage.getUnwritableReport(), kChangesNotKeptTitle},
@@ -256,6 +257,19 @@ void ApplicationCore::showStartReport() {
     // A repair told is not told again once the user has closed its message;
     // until then the next start tells it.
     mainContent->showStartReport(title, startReport.joinIntoString("\n"), [&storage] { storage.damageReportClosed(); });
+}
+
+void ApplicationCore::tellLibraryDamageMetInTheRun() {
+    auto& storage = model.getStorage();
+    // Damage met before now is in the start report.
+    libraryDamageTold = storage.getDBal().isDamaged();
+    storage.whenDamageMet(
+        [&thread = messageThread, this, alive = std::weak_ptr<int>(lifetime)](const juce::String& report) {
+            thread.post([this, alive, report] {
+                if (alive.lock() != nullptr && mainContent != nullptr && !std::exchange(libraryDamageTold, true))
+                    mainContent->showStartReport(kLibraryDamagedTitle, report, {});
+            });
+        });
 }
 
 void ApplicationCore::tellSettingsNotSaved() {

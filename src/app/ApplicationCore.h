@@ -238,6 +238,9 @@ private:
     // settings file that could not be read to the start report and shows the
     // report when there is anything in it.
     void showStartReport();
+    // Damage a read of the library meets from the start report on is told
+    // once in the run; what met it before is in the start report.
+    void tellLibraryDamageMetInTheRun();
     // A settings write failed: told in a notice, unless this run has told
     // it already (the start report included).
     void tellSettingsNotSaved();
@@ -345,6 +348,8 @@ private:
     std::shared_ptr<framework::commandProtocol::command::VersionRequest> versionRequest;
     std::array<Handler, kLastMessageType + 1> handlers;
 
+    // The run has told the user of damage in its library. Message thread.
+    bool libraryDamageTold = false;
     // Calls posted to the message thread run only while this object lives.
     std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };

@@ -28,9 +28,9 @@ constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
 // few pages each: a larger cache would hold pages no list reads again, and
 // the application stays under 300 MB with a library of a million presets.
 constexpr int64_t kLargestPageCache = 200 * kMebibyte;
-// Name the connection's damage flag and count of reads refused by a lock in
-// SQLite's per-connection client data.
-constexpr const char* kDamageFlag = "sonocraft.damaged";
+// Name the connection's owner, told of damage, and its count of reads refused
+// by a lock in SQLite's per-connection client data.
+constexpr const char* kDamageOwner = "sonocraft.damageOwner";
 constexpr const char* kReadsRefusedByLock = "sonocraft.readsRefusedByLock";
 constexpr const char* kInCurrentOrder = "sonocraft.presetsInCurrentOrder";
 
@@ -180,8 +180,25 @@ void DBalSqlite3::noteResult(sqlite3* db, int result) {
     const int primary = result & 0xff;
     if (db == nullptr || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB))
         return;
-    if (auto* flag = static_cast<std::atomic<bool>*>(sqlite3_get_clientdata(db, kDamageFlag)))
-        flag->store(true);
+    if (auto* owner = static_cast<DBalSqlite3*>(sqlite3_get_clientdata(db, kDamageOwner)))
+        owner->damageMet();
+}
+
+void DBalSqlite3::damageMet() {
+    if (damaged.exchange(true))
+        return;
+    std::function<void()> listener;
+    {
+        const std::lock_guard<std::mutex> scoped(listenerLock);
+        listener = damageListener;
+    }
+    if (listener)
+        listener();
+}
+
+void DBalSqlite3::whenFirstDamaged(std::function<void()> listener) {
+    const std::lock_guard<std::mutex> scoped(listenerLock);
+    damageListener = std::move(listener);
 }
 
 void DBalSqlite3::noteReadRefusedByLock(sqlite3* db) {
@@ -220,7 +237,7 @@ juce::uint32 DBalSqlite3::millisecondsSinceLockWait() {
 }
 
 void DBalSqlite3::configureConnection() {
-    sqlite3_set_clientdata(database, kDamageFlag, &damaged, nullptr);
+    sqlite3_set_clientdata(database, kDamageOwner, this, nullptr);
     sqlite3_set_clientdata(database, kReadsRefusedByLock, &readsRefusedByLock, nullptr);
     publishInCurrentOrder(database, inCurrentOrder.get());
     sqlite3_busy_handler(database, waitForLock, nullptr);

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct sqlite3;
@@ -54,6 +56,10 @@ public:
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }
+    // Called once, on the thread of the request, when a request on this
+    // connection first finds the file damaged; damage met before it is set
+    // calls nothing. Any thread.
+    void whenFirstDamaged(std::function<void()> listener);
     // Every request passes its result codes here; damage is noted for the
     // object that owns the connection. Any thread.
     static void noteResult(sqlite3* db, int result);
@@ -135,6 +141,7 @@ private:
     sqlite3* reopen(const juce::MemoryBlock& withKey);
     void reopenBestEffort();
     int execTransactionStatement(const char* sql);
+    void damageMet();
 
     sqlite3* database = nullptr;
     bool opened = false;
@@ -143,6 +150,8 @@ private:
     juce::MemoryBlock key;
     BusyRetry busyRetry;
     std::atomic<bool> damaged{false};
+    std::mutex listenerLock;
+    std::function<void()> damageListener;  // guarded by listenerLock
     std::atomic<juce::uint32> readsRefusedByLock{0};
     std::shared_ptr<const PresetsInCurrentOrder> inCurrentOrder;
 };

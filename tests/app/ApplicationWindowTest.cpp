@@ -1043,6 +1043,45 @@ void screenshot(const juce::String& window, const juce::File& png) {
         window, png, [](const juce::Image&) { return true; }, 0);
 }
 
+// An early page of the library, which the start's quick look does not read,
+// damaged after a clean end: the read of the Templates tab meets it, and the
+// window tells so at once. The next start repairs the library, the user's
+// presets kept.
+TEST_F(ApplicationWindowTest, DamageTheTemplatesReadMeetsIsToldAndRepairedNextStart) {
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("damage_met_install.png")));
+    ASSERT_TRUE(addUserPresets(library, 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+    const auto kept = userPresetsKept(library);
+    ASSERT_EQ(juce::StringArray::fromTokens(kept, ",", {}).size(), 3) << kept;
+    ASSERT_TRUE(storage::TestContentDatabase::damagePage(
+        library, 4, storage::TestContentDatabase::query(library, key, "PRAGMA page_size").getLargeIntValue()));
+
+    const juce::String title = app::ApplicationCore::kLibraryDamagedTitle;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(process.waitForPaintedWindow(box, artifacts.getChildFile("damage_met_told.png"), kWindowWaitMs));
+        screenshot(window, artifacts.getChildFile("damage_met_window.png"));
+        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3.check").existsAsFile());
+
+    support::shell::ApplicationProcess repaired(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto box = repaired.waitForWindow(kWindowWaitMs, title);
+    ASSERT_TRUE(box.isNotEmpty());
+    EXPECT_TRUE(repaired.waitForPaintedWindow(box, artifacts.getChildFile("damage_met_repaired.png"), kWindowWaitMs));
+    EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+    EXPECT_EQ(repaired.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(userPresetsKept(library), kept);
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*").size(), 1);
+}
+
 // The editor of a legacy pedal's preset, reached as a person reaches it: the
 // Library tab, the product the pedal plays (the row with the connected frame,
 // scrolled to), its first preset and the detail page's edit button. Places

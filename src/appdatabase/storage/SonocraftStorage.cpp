@@ -249,6 +249,8 @@ juce::String SonocraftStorage::getDamageReport() const {
         const std::lock_guard<std::mutex> scoped(findingLock);
         if (backgroundReport.isNotEmpty())
             return backgroundReport;
+        if (damageMetReport.isNotEmpty())
+            return damageMetReport;
     }
     return database->isDamaged() ? damagedUntilNextStart({}, {}) : juce::String();
 }
@@ -275,6 +277,18 @@ void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
     }
     if (onFinished)
         onFinished(report);
+}
+
+void SonocraftStorage::whenDamageMet(std::function<void(const juce::String&)> told) {
+    database->whenFirstDamaged([this, told = std::move(told)] {
+        const auto report = damagedUntilNextStart({}, marks.noteDamage({}));
+        {
+            const std::lock_guard<std::mutex> scoped(findingLock);
+            damageMetReport = report;
+        }
+        if (told)
+            told(report);
+    });
 }
 
 // ---- selection ----

@@ -92,6 +92,12 @@ public:
     // on the check's thread, the report for the user (empty when the file is
     // sound). A read the end of the run cuts short is due again at the next start.
     bool checkInBackgroundWhenDue(std::function<void(const juce::String& report)> onFinished);
+    // Damage a request of the run meets, which the start's quick look cannot
+    // see, is noted at once for the next start's read of every page and
+    // repair; told then gets, on the request's thread, the report for the
+    // user. Once a run; damage met before this is set is told by
+    // getDamageReport.
+    void whenDamageMet(std::function<void(const juce::String& report)> told);
 
     // Identifiers.
 
@@ -280,6 +286,8 @@ private:
     // What the background check found, and what the user was told of it.
     juce::String backgroundFinding;  // guarded by findingLock
     juce::String backgroundReport;   // guarded by findingLock
+    // What the user was told of damage a request met.
+    juce::String damageMetReport;  // guarded by findingLock
     // Guards currentSonocraft itself. A selected record is never changed once
     // loaded (a new selection loads a new one), so a reader's own reference
     // stays valid after the lock is released.

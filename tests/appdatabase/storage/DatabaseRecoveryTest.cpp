@@ -357,6 +357,42 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
     EXPECT_TRUE(asideFile().existsAsFile());
 }
 
+// A page the start's quick look does not read, damaged after a clean end:
+// the first read that meets it tells the user once and notes the damage at
+// once, and the next start reads every page and repairs it, the user's
+// presets kept.
+TEST_F(DatabaseRecoveryTest, DamageAReadMeetsAfterACleanEndIsToldOnceAndRepairedNextStart) {
+    startWithUserPresets();
+    const auto kept = userPresetsWhole();
+    ASSERT_FALSE(inUseMarker().exists());
+    // The index of the artists, which the templates' products are read through.
+    const juce::int64 page =
+        query("SELECT rootpage FROM sqlite_master WHERE name='sqlite_autoindex_artist_1'").getLargeIntValue();
+    damagePage(databaseFile(), page, query("PRAGMA page_size").getLargeIntValue());
+
+    auto& storage = start();
+    ASSERT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+    juce::StringArray told;
+    storage.whenDamageMet([&told](const juce::String& report) { told.add(report); });
+    storage.setTemplatesOnly(true);
+    appdatabase::ProductList products;
+    for (int read = 0; read < 2; ++read)
+        storage.getSelectedProducts(products);
+    ASSERT_EQ(told.size(), 1) << told.joinIntoString("\n");
+    EXPECT_TRUE(told[0].contains("at the next start")) << told[0];
+    EXPECT_EQ(storage.getDamageReport(), told[0]);
+    // Noted before the run ends: a crash now does not lose it.
+    EXPECT_TRUE(checkMarker().existsAsFile());
+
+    stop();
+    const auto repair = start().getDamageReport();
+    EXPECT_TRUE(repair.contains("some of its pages are damaged")) << repair;
+    EXPECT_TRUE(repair.contains("2 of your own presets were brought over")) << repair;
+    EXPECT_EQ(userPresetsWhole(), kept);
+    EXPECT_TRUE(asideFile().existsAsFile());
+    EXPECT_FALSE(storageObject->getDBal().isDamaged());
+}
+
 // A damaged library met on a full disk, where no fresh one can be made,
 // stays in its place and every start says why until one with room keeps it
 // aside and brings the user's presets over: damage the quick look at the

@@ -5,6 +5,8 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
+#include <utility>
+
 namespace librarian {
 
 CustomListItem::CustomListItem(SearchResultsList& list) : content(list), owner(list) {
@@ -124,7 +126,12 @@ void CustomListItem::itemDragEnter(const SourceDetails&) {
 }
 
 void CustomListItem::itemDragExit(const SourceDetails&) {
-    isDragOver = false;
+    endDragOver();
+}
+
+void CustomListItem::endDragOver() {
+    if (!std::exchange(isDragOver, false))
+        return;
     repaint();
 }
 
@@ -136,8 +143,7 @@ void CustomListItem::itemDropped(const SourceDetails& details) {
             owner.boardDropped(source, target, content.getContentType(), owner.getDraggedBoardId(),
                                content.getBoardId());
     }
-    isDragOver = false;
-    repaint();
+    endDragOver();
 }
 
 }  // namespace librarian

@@ -27,6 +27,7 @@ public:
     CustomListItemContentComponent& getContent() { return content; }
     bool isDragArmed() const { return isDragging; }
     bool isDraggedOver() const { return isDragOver; }
+    void endDragOver();
 
     void resized() override;
     void mouseDown(const juce::MouseEvent& event) override;

@@ -609,6 +609,12 @@ void SearchResultsList::clearDragSource() {
     setDragSource(-1, {});
 }
 
+void SearchResultsList::dragOperationEnded(const juce::DragAndDropTarget::SourceDetails&) {
+    for (int row = 0; row < getNumRows(); ++row)
+        if (auto* item = getItemForRow(row))
+            item->endDragOver();
+}
+
 int SearchResultsList::getListHeight() const {
     return listBox != nullptr ? listBox->getHeight() : 0;
 }

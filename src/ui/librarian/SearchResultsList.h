@@ -127,6 +127,9 @@ public:
 
     void setDragSource(int row, const juce::String& boardId);
     void clearDragSource();
+    // However a drag ended, no row keeps the look of one dragged over: a drop
+    // on another row than the last the drag was seen over tells that row nothing.
+    void dragOperationEnded(const juce::DragAndDropTarget::SourceDetails& details) override;
     int getDraggedRow() const { return draggedRow; }
     const juce::String& getDraggedBoardId() const { return draggedBoardId; }
 

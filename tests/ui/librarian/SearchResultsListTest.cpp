@@ -288,6 +288,24 @@ TEST_F(SearchResultsListTest, ChoosingTheChosenBoardAgainIsAChoiceToo) {
     EXPECT_EQ(owner.clicks, (std::vector<int>{1, 1, 2}));
 }
 
+// The toolkit tells a drop to the row under the pointer at the release; the
+// row the drag was last seen over before it is told nothing, so the end of
+// the drag takes its look away.
+TEST_F(SearchResultsListTest, NoRowKeepsTheLookOfADragOverOnceTheDragHasEnded) {
+    showRows(boardList());
+    list.setDragSource(0, "b0");
+    juce::DragAndDropTarget::SourceDetails details(juce::var("CustomListItem"), nullptr, {});
+    list.getItemForRow(1)->itemDragEnter(details);
+    ASSERT_TRUE(list.getItemForRow(1)->isDraggedOver());
+    list.getItemForRow(2)->itemDropped(details);
+    list.dragOperationEnded(details);
+    for (int row = 0; row < list.getNumRows(); ++row)
+        if (auto* item = list.getItemForRow(row))
+            EXPECT_FALSE(item->isDraggedOver()) << "row " << row;
+    ASSERT_EQ(owner.drops.size(), 1u);
+    EXPECT_EQ(owner.drops[0].target, 2);
+}
+
 TEST_F(SearchResultsListTest, BoardDropsReachThePaneOnlyOnAnotherRow) {
     showRows(boardList());
     list.setDragSource(0, "b0");

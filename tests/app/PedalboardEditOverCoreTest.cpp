@@ -271,8 +271,9 @@ TEST_F(EditedPedalboardTest, ADiscardDropsTheEditAtOnceAndTheWindowFollowsWhatTh
         EXPECT_EQ(pedalboard.getCurrentBoardNumber(), c.playedBoard + 1);
         EXPECT_EQ(appModel->getCurrentBoardIndex(), c.playedBoard);
         EXPECT_EQ(window->isDetailViewShown(), c.playedBoard == 0);
-        if (c.playedBoard == 0)
+        if (c.playedBoard == 0) {
             EXPECT_EQ(shownValues(), stored);
+        }
         EXPECT_EQ(lastWholePresetSent(), stored);
         EXPECT_TRUE(closesWithoutAsking(kEdited));
 

@@ -300,8 +300,9 @@ TEST_F(SearchResultsListTest, NoRowKeepsTheLookOfADragOverOnceTheDragHasEnded) {
     list.getItemForRow(2)->itemDropped(details);
     list.dragOperationEnded(details);
     for (int row = 0; row < list.getNumRows(); ++row)
-        if (auto* item = list.getItemForRow(row))
+        if (auto* item = list.getItemForRow(row)) {
             EXPECT_FALSE(item->isDraggedOver()) << "row " << row;
+        }
     ASSERT_EQ(owner.drops.size(), 1u);
     EXPECT_EQ(owner.drops[0].target, 2);
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,26 @@ protected:
             name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         sqlite3_finalize(statement);
         return name;
+    }
+
+    // The index of the artists, which the templates' products are read
+    // through and the start's quick look does not read.
+    void damagePageTheQuickLookSkips() {
+        const juce::int64 page =
+            query("SELECT rootpage FROM sqlite_master WHERE name='sqlite_autoindex_artist_1'").getLargeIntValue();
+        damagePage(databaseFile(), page, query("PRAGMA page_size").getLargeIntValue());
+    }
+
+    // What the user is told while the templates' products are read twice.
+    static juce::StringArray readTemplatesTwice(appdatabase::SonocraftStorage& storage) {
+        juce::StringArray told;
+        storage.whenDamageMet([&told](const juce::String& report) { told.add(report); });
+        storage.setTemplatesOnly(true);
+        appdatabase::ProductList products;
+        for (int read = 0; read < 2; ++read)
+            storage.getSelectedProducts(products);
+        storage.whenDamageMet({});
+        return told;
     }
 
     juce::File asideFile() const { return folder().getChildFile("databaseV1.sqlite3.damaged"); }
@@ -365,19 +386,11 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsAfterACleanEndIsToldOnceAndRepaired
     startWithUserPresets();
     const auto kept = userPresetsWhole();
     ASSERT_FALSE(inUseMarker().exists());
-    // The index of the artists, which the templates' products are read through.
-    const juce::int64 page =
-        query("SELECT rootpage FROM sqlite_master WHERE name='sqlite_autoindex_artist_1'").getLargeIntValue();
-    damagePage(databaseFile(), page, query("PRAGMA page_size").getLargeIntValue());
+    damagePageTheQuickLookSkips();
 
     auto& storage = start();
     ASSERT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
-    juce::StringArray told;
-    storage.whenDamageMet([&told](const juce::String& report) { told.add(report); });
-    storage.setTemplatesOnly(true);
-    appdatabase::ProductList products;
-    for (int read = 0; read < 2; ++read)
-        storage.getSelectedProducts(products);
+    const auto told = readTemplatesTwice(storage);
     ASSERT_EQ(told.size(), 1) << told.joinIntoString("\n");
     EXPECT_TRUE(told[0].contains("at the next start")) << told[0];
     EXPECT_EQ(storage.getDamageReport(), told[0]);
@@ -391,6 +404,74 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsAfterACleanEndIsToldOnceAndRepaired
     EXPECT_EQ(userPresetsWhole(), kept);
     EXPECT_TRUE(asideFile().existsAsFile());
     EXPECT_FALSE(storageObject->getDBal().isDamaged());
+}
+
+// Damage a read meets where the folder takes no mark of it (a full disk, a
+// disk with no file left, a read-only folder): the user is told the note
+// could not be made, the end of the run notes it once the folder takes it,
+// and the next start reads every page and repairs the library, the user's
+// presets kept.
+TEST_F(DatabaseRecoveryTest, DamageAReadMeetsWhereNoMarkCanBeMadeIsNotedAtTheEndAndRepaired) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    using Kind = storage::FolderFault::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+        // Made after the library is stored; the fault is put right before the end.
+        std::function<bool(storage::FolderFault&)> fault;
+        std::function<bool(storage::FolderFault&)> putRight;
+        const char* told;
+    } cases[] = {
+        {"no byte free", Kind::smallDisk, [](storage::FolderFault& disk) { return disk.fillUp(); },
+         [](storage::FolderFault& disk) { return disk.makeRoom(); }, nullptr},
+        {"no file free", Kind::smallDisk, [](storage::FolderFault& disk) { return disk.useUpFiles(); },
+         [](storage::FolderFault& disk) { return disk.makeRoom(); }, "tries again as it ends"},
+        {"read-only", Kind::readOnly, [](storage::FolderFault&) { return true; },
+         [](storage::FolderFault& disk) { return disk.makeWritable(); }, "tries again as it ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<storage::FolderFault> disk;
+        if (c.kind == Kind::smallDisk)
+            disk.emplace(folder(), c.kind, 8 * 1024 * 1024, 64);
+        startWithUserPresets();
+        const auto kept = userPresetsWhole();
+        damagePageTheQuickLookSkips();
+        if (c.kind != Kind::smallDisk)
+            disk.emplace(folder(), c.kind);
+        ASSERT_TRUE(disk->isActive()) << disk->getError();
+        ASSERT_TRUE(c.fault(*disk));
+
+        auto& storage = start();
+        ASSERT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+        const auto told = readTemplatesTwice(storage);
+        ASSERT_EQ(told.size(), 1) << told.joinIntoString("\n");
+        EXPECT_EQ(storage.getDamageReport(), told[0]);
+        // An empty mark takes no byte of a full disk.
+        if (c.told != nullptr) {
+            EXPECT_TRUE(told[0].contains("could not make a note of the damage beside it")) << told[0];
+            EXPECT_TRUE(told[0].contains(c.told)) << told[0];
+        } else {
+            EXPECT_TRUE(told[0].contains("at the next start")) << told[0];
+        }
+        ASSERT_TRUE(c.putRight(*disk));
+        stop();
+        EXPECT_TRUE(checkMarker().existsAsFile());
+
+        const auto repair = start().getDamageReport();
+        EXPECT_TRUE(repair.contains("some of its pages are damaged")) << repair;
+        EXPECT_TRUE(repair.contains("2 of your own presets were brought over")) << repair;
+        storageObject->damageReportClosed();
+        stop();
+        EXPECT_EQ(userPresetsWhole(), kept);
+        EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+        EXPECT_FALSE(checkMarker().exists());
+        EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
+        stop();
+        disk.reset();
+        for (const auto& file : folder().findChildFiles(juce::File::findFiles, false))
+            file.deleteFile();
+    }
 }
 
 // A damaged library met on a full disk, where no fresh one can be made,

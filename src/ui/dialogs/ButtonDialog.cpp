@@ -1,5 +1,7 @@
 #include "ui/dialogs/ButtonDialog.h"
 
+#include "ui/dialogs/MessageLines.h"
+
 #include "ui/pages/CommandIds.h"
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
@@ -39,7 +41,7 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
     messageLabel.setBorderSize({1, 0, 1, 0});
     messageLabel.setMinimumHorizontalScale(1.0f);
     titleLabel.setText(title, juce::dontSendNotification);
-    messageLabel.setText(message, juce::dontSendNotification);
+    shownMessage = message;
 
     for (const auto& text : buttonLabels) {
         buttons.push_back(std::make_unique<RedButton>(text));
@@ -72,7 +74,7 @@ void ButtonDialog::setSizeForMessage(int width, int height, float headerProporti
     resized();  // also at the size it had, for the texts and proportion now
     const auto area = messageLabel.getBorderSize().subtractedFrom(messageLabel.getLocalBounds());
     const int growth =
-        heightOfWrappedText(getMessageText(), messageLabel.getFont(), area.getWidth()) - area.getHeight();
+        heightOfWrappedText(messageLabel.getText(), messageLabel.getFont(), area.getWidth()) - area.getHeight();
     if (growth <= 0)
         return;
     // The last line keeps some of the header below it instead of sitting on its edge.
@@ -130,7 +132,17 @@ void ButtonDialog::resetTitle() {
 }
 
 void ButtonDialog::setMessage(const juce::String& text) {
-    messageLabel.setText(text, juce::dontSendNotification);
+    shownMessage = text;
+    wrapMessage();
+}
+
+void ButtonDialog::wrapMessage() {
+    // Broken into lines here, where a path breaks only between its names:
+    // the label would break a word too long for a line anywhere in it.
+    const auto area = messageLabel.getBorderSize().subtractedFrom(messageLabel.getLocalBounds());
+    messageLabel.setText(wrapMessageLines(shownMessage, messageLabel.getFont(), static_cast<float>(area.getWidth()))
+                             .joinIntoString("\n"),
+                         juce::dontSendNotification);
 }
 
 void ButtonDialog::resetMessage() {
@@ -220,6 +232,7 @@ void ButtonDialog::resized() {
     const int messageTop = static_cast<int>(placed * 0.75);
     messageLabel.setBounds(sideMargin, messageTop, w - 2 * sideMargin,
                            juce::jmax(40, static_cast<int>(hh) - messageTop - 2));
+    wrapMessage();
 
     std::vector<bool> visible;
     for (const auto& button : buttons)

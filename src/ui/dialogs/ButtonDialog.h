@@ -43,7 +43,7 @@ public:
     void showWarning(const juce::String& text);
 
     juce::String getTitleText() const { return titleLabel.getText(); }
-    juce::String getMessageText() const { return messageLabel.getText(); }
+    juce::String getMessageText() const { return shownMessage; }
     const juce::Image& getIcon() const { return icon; }
     int getNumButtons() const { return static_cast<int>(buttons.size()); }
     RedButton& getButton(int index) { return *buttons[static_cast<size_t>(index)]; }
@@ -84,6 +84,8 @@ private:
     // The one visible, enabled button; null when there are none or several.
     RedButton* onlyUsableButton();
     static void press(RedButton* button);
+    // The message into the label, in the lines its width holds.
+    void wrapMessage();
 
     std::vector<std::unique_ptr<RedButton>> buttons;
     int cancelButton = 0;
@@ -92,6 +94,8 @@ private:
     juce::Label messageLabel;
     juce::String title;
     juce::String message;
+    // The message shown, as given; the label holds it broken into lines.
+    juce::String shownMessage;
     juce::Image defaultIcon;
     juce::Image icon;
     // How much the header grew for the message's lines.

@@ -245,6 +245,47 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     shoot(calibrate, "calibrate-done");
 }
 
+// A notice naming a folder, as "Settings not saved" names the settings
+// file's: each line it draws ends where the text has a space, or after a
+// folder separator of the path, never inside a name. Paths of several
+// lengths put the line's end at each part of the path.
+TEST_F(DialogScreenshotsTest, APathInANoticeBreaksOnlyBetweenItsNames) {
+    ui::OKMessageDialog ok;
+    for (const auto* folder : {"/tmp/sonocraft-window-test-3f2a9c/data/mnt/SonoCraft",
+                               "/tmp/sonocraft-window-test-3f2a9c7d41/data/mnt/SonoCraft",
+                               "/tmp/sonocraft-window-test-3f2a9c7d41e5b0/a-much-longer-folder-name/data/mnt/SonoCraft",
+                               "/home/ada/profile/SonoCraft"}) {
+        const auto message = "SonoCraft could not write its settings to \"" + juce::String(folder) +
+                             "/SonoCraft.Properties\" (No space left on device): they are kept only while it runs, "
+                             "until a later write succeeds.";
+        SCOPED_TRACE(folder);
+        ok.prepare("Settings not saved", message);
+        EXPECT_EQ(ok.getMessageText(), message);
+        // The drawn glyphs by line, in order.
+        auto drawn = drawnText(ok.getMessageLabel());
+        juce::StringArray lines;
+        float baseline = -1.0f;
+        for (int i = 0; i < drawn.getNumGlyphs(); ++i) {
+            const auto& glyph = drawn.getGlyph(i);
+            if (lines.isEmpty() || glyph.getBaselineY() > baseline + 1.0f) {
+                lines.add({});
+                baseline = glyph.getBaselineY();
+            }
+            lines.getReference(lines.size() - 1) += juce::String::charToString(glyph.getCharacter());
+        }
+        ASSERT_GT(lines.size(), 1);
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const auto line = lines[i].trim();
+            const auto next = lines[i + 1].trim();
+            EXPECT_TRUE(message.contains(line + " " + next) ||
+                        (line.endsWithChar('/') && message.contains(line + next)))
+                << "broken between \"" << line << "\" and \"" << next << "\"";
+        }
+        expectMessageWholeWithinMargins(ok, folder);
+    }
+    shoot(ok, "settings-not-saved");
+}
+
 // The messages a dialog puts in place of its own, a refused name or a failed
 // send, each in the dialogs that show it.
 TEST_F(DialogScreenshotsTest, EveryRefusalAndPromptIsWholeWithinTheMargins) {

@@ -122,8 +122,9 @@ juce::Result ReleaseExportFolder::checkRoom(const juce::File& folder) const {
         return juce::Result::ok();
     const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
     return refuse("The disk that holds " + folder.getFullPathName() + " has " + size(folder.getBytesFreeOnVolume()) +
-                  " free, and the export needs about " + size(needed) + ": twice the library's " + size(library) +
-                  " and its pictures' " + size(pictures) + ".");
+                  " free, and the export needs about " + size(needed) + ": " + size(2 * library) +
+                  " for the library of " + size(library) + ", written as a database and again as segment files, and " +
+                  size(pictures) + " for its pictures.");
 }
 
 }  // namespace developer

@@ -446,8 +446,8 @@ TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
 
 // A folder whose disk cannot take a library as large as the application's
 // is refused before the content service is asked for anything: one short of
-// the bytes, twice its database and its pictures, saying how much the export
-// needs and how much is free, and one short of the file entries (inodes),
+// the bytes, twice its database plus its pictures, saying how much the export
+// needs, what for, and how much is free, and one short of the file entries (inodes),
 // one for each file and folder the export makes, saying how many it makes
 // and how many are left. One with that room is taken.
 TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAnyRequest) {
@@ -466,8 +466,9 @@ TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAny
     const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
     const auto shortOfBytes = [&](const juce::File& folder) {
         return "The disk that holds " + folder.getFullPathName() + " has " + size(folder.getBytesFreeOnVolume()) +
-               " free, and the export needs about " + size(needed) + ": twice the library's " + size(library) +
-               " and its pictures' " + size(pictures) + ". Choose another folder.";
+               " free, and the export needs about " + size(needed) + ": " + size(2 * library) + " for the library of " +
+               size(library) + ", written as a database and again as segment files, and " + size(pictures) +
+               " for its pictures. Choose another folder.";
     };
     const auto shortOfFiles = [](const juce::File& folder) {
         return "The disk that holds " + folder.getFullPathName() +

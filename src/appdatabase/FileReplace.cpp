@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace appdatabase {
@@ -12,11 +13,6 @@ namespace {
 
 juce::Result systemFailure() {
     return juce::Result::fail(std::strerror(errno));
-}
-
-juce::File asideName(const juce::File& file, const juce::String& suffix) {
-    const auto aside = file.getSiblingFile(file.getFileName() + suffix);
-    return aside.exists() ? aside.getNonexistentSibling(false) : aside;
 }
 
 // Opens the file with the flags and writes the spans to their last byte.
@@ -59,18 +55,23 @@ bool replaceFileAtomically(const juce::File& source, const juce::File& target) {
     return std::rename(source.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
 }
 
+juce::File nameAside(const juce::File& file, const juce::String& suffix) {
+    const auto aside = file.getSiblingFile(file.getFileName() + suffix);
+    return aside.exists() ? aside.getNonexistentSibling(false) : aside;
+}
+
 bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside) {
-    aside = asideName(file, suffix);
+    aside = nameAside(file, suffix);
     return replaceFileAtomically(file, aside);
 }
 
-bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::String& suffix,
-                         juce::File& aside) {
-    if (!replacement.existsAsFile() || !target.existsAsFile())
+bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::File& aside,
+                         const std::function<void()>& kept) {
+    if (!replacement.existsAsFile() || !target.existsAsFile() || aside.exists())
         return false;
-    aside = asideName(target, suffix);
     // A second name first, so that the target's own name never goes missing.
     if (::link(target.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0) {
+        kept();
         if (replaceFileAtomically(replacement, target))
             return true;
         ::unlink(aside.getFullPathName().toRawUTF8());
@@ -78,10 +79,18 @@ bool replaceKeepingAside(const juce::File& replacement, const juce::File& target
     }
     if (!replaceFileAtomically(target, aside))
         return false;
+    kept();
     if (replaceFileAtomically(replacement, target))
         return true;
     replaceFileAtomically(aside, target);
     return false;
+}
+
+bool areOneFile(const juce::File& first, const juce::File& second) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(first.getFullPathName().toRawUTF8(), &a) == 0 &&
+           ::stat(second.getFullPathName().toRawUTF8(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 juce::Result writeWholeFile(const juce::File& file, const std::vector<ByteSpan>& spans) {

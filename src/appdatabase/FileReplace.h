@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <vector>
 
 namespace appdatabase {
@@ -12,17 +13,25 @@ namespace appdatabase {
 // dies between the two steps loses both names' content at that path.
 bool replaceFileAtomically(const juce::File& source, const juce::File& target);
 
-// Renames the file to its name followed by suffix (numbered when that name is
-// taken), where nothing reads it again; aside tells where it went.
+// The name a file is kept aside under: its name followed by suffix,
+// numbered when that name is taken.
+juce::File nameAside(const juce::File& file, const juce::String& suffix);
+
+// Renames the file to nameAside's name, where nothing reads it again; aside
+// tells where it went.
 bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside);
 
-// Keeps the target under its name followed by suffix (as setFileAside names
-// it) and moves the replacement into the target's place. The target's path
-// holds the old file or the new one at every moment where the file system
-// gives a file two names; elsewhere for the moment between two renames. On
-// failure both files are as they were.
-bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::String& suffix,
-                         juce::File& aside);
+// Keeps the target under the name aside and moves the replacement into the
+// target's place; kept is called in between, once aside holds the target.
+// The target's path holds the old file or the new one at every moment where
+// the file system gives a file two names (aside is then a second name of the
+// target until the replacement moves in); elsewhere for the moment between
+// two renames. On failure both files are as they were.
+bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::File& aside,
+                         const std::function<void()>& kept);
+
+// Both names lead to one file (its device and file entry).
+bool areOneFile(const juce::File& first, const juce::File& second);
 
 // Bytes to write, not owned.
 struct ByteSpan {

@@ -6,6 +6,7 @@
 #include "appdatabase/StoreOutcome.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/LibraryWritability.h"
+#include "appdatabase/storage/LibraryMarks.h"
 
 #include <sqlite3.h>
 
@@ -192,12 +193,25 @@ DatabaseRecovery::Salvage DatabaseRecovery::salvageUserPresets(const juce::File&
     return salvage;
 }
 
+void DatabaseRecovery::removeWhatAnUnfinishedRepairLeft(const juce::File& databaseFile, const LibraryMarks& marks) {
+    removeRepairFiles(databaseFile.getSiblingFile(databaseFile.getFileName() + kRepairSuffix));
+    marks.removeUnfinishedNote();
+    const auto asides = databaseFile.getParentDirectory().findChildFiles(
+        juce::File::findFiles, false, databaseFile.getFileName() + "*" + kDamagedSuffix);
+    for (const auto& aside : asides) {
+        if (!areOneFile(aside, databaseFile))
+            continue;
+        // The note first: a crash in between leaves a name the next start removes.
+        marks.withdrawRepairsNaming(aside);
+        aside.deleteFile();
+    }
+}
+
 DatabaseRecovery::Outcome DatabaseRecovery::recover(const juce::File& databaseFile, const juce::String& damage,
-                                                    const ResourceProviderIf* resources, const juce::String& key) {
+                                                    const ResourceProviderIf* resources, const juce::String& key,
+                                                    const LibraryMarks& marks) {
     const juce::String damaged = "The library file is damaged (" + damage + ").";
     const juce::File repaired = databaseFile.getSiblingFile(databaseFile.getFileName() + kRepairSuffix);
-    // What a repair cut short left, its journal above all, must not be read into this one.
-    removeRepairFiles(repaired);
     const auto notRepaired = [&](const juce::String& why) {
         removeRepairFiles(repaired);
         return Outcome{damaged +
@@ -212,18 +226,24 @@ DatabaseRecovery::Outcome DatabaseRecovery::recover(const juce::File& databaseFi
     const Salvage salvage = salvageUserPresets(databaseFile, repaired, key);
     if (salvage.failure.isNotEmpty())
         return notRepaired("your own presets could not be copied into a fresh library (" + salvage.failure + ")");
-    juce::File aside;
-    if (!replaceKeepingAside(repaired, databaseFile, kDamagedSuffix, aside))
-        return notRepaired("it could not be set aside (" + juce::String(std::strerror(errno)) + ")");
 
     const juce::String copied =
         salvage.copied > 0
             ? " and " + juce::String(salvage.copied) + " of your own presets were brought over from the damaged file."
         : salvage.readThrough ? "; the damaged file held none of your own presets."
                               : "; none of your own presets could be read from the damaged file.";
-    return {
-        damaged + " It was kept as " + aside.getFullPathName().quoted() + ". A fresh library was installed" + copied,
-        true};
+    const juce::File aside = nameAside(databaseFile, kDamagedSuffix);
+    const juce::String report =
+        damaged + " It was kept as " + aside.getFullPathName().quoted() + ". A fresh library was installed" + copied;
+    // Noted to be told while the damaged file holds both names: after a crash
+    // before the fresh library takes its place, the next start finds the
+    // second name and removes it with the note.
+    if (!replaceKeepingAside(repaired, databaseFile, aside, [&] { marks.addRepairToTell(report); })) {
+        const juce::String failure = std::strerror(errno);
+        marks.withdrawRepairsNaming(aside);
+        return notRepaired("it could not be set aside (" + failure + ")");
+    }
+    return {report, true};
 }
 
 }  // namespace appdatabase

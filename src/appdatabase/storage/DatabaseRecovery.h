@@ -8,6 +8,8 @@ struct sqlite3;
 
 namespace appdatabase {
 
+class LibraryMarks;
+
 // Finds a damaged database file and replaces it: a fresh library is
 // installed, the user's own presets that can still be read are brought over,
 // and the damaged file is kept aside.
@@ -42,10 +44,16 @@ public:
     // Installs the embedded library beside the damaged file and copies into
     // it the user presets that can still be read; only once that copy is
     // kept does the fresh library take the damaged one's place, the damaged
-    // one kept as kDamagedSuffix. Otherwise the damaged file stays in use as
-    // it was and the report says what kept the repair from finishing.
+    // one kept as kDamagedSuffix and the report noted in marks to be told
+    // until the user has closed it. Otherwise the damaged file stays in use
+    // as it was and the report says what kept the repair from finishing.
     static Outcome recover(const juce::File& databaseFile, const juce::String& damage,
-                           const ResourceProviderIf* resources, const juce::String& key);
+                           const ResourceProviderIf* resources, const juce::String& key, const LibraryMarks& marks);
+
+    // What a repair a crash cut short left, wherever it was: the fresh
+    // library's files, and a second name of the damaged library, which is
+    // still in use, with the report the repair noted of it.
+    static void removeWhatAnUnfinishedRepairLeft(const juce::File& databaseFile, const LibraryMarks& marks);
 
     // What a salvage of the user's presets did.
     struct Salvage {

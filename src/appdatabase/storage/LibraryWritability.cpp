@@ -30,13 +30,14 @@ bool isDiskRefusal(int result) {
     return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
 }
 
+bool hasNoFileEntryLeft(const juce::File& folder) {
+    struct statvfs disk {};
+    return ::statvfs(folder.getFullPathName().toRawUTF8(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0;
+}
+
 juce::String describeFreeRoom(const juce::File& folder) {
     const juce::String room = juce::File::descriptionOfSizeInBytes(folder.getBytesFreeOnVolume()) + " free";
-    // A disk that counts its files refuses a new one with bytes to spare.
-    struct statvfs disk {};
-    if (::statvfs(folder.getFullPathName().toRawUTF8(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0)
-        return room + " but no room for another file";
-    return room;
+    return hasNoFileEntryLeft(folder) ? room + " but no room for another file" : room;
 }
 
 }  // namespace appdatabase

@@ -18,6 +18,10 @@ juce::String describeWriteFailure(int result, int systemError);
 // A write the disk refused: full, no room for the journal, a failed write.
 bool isDiskRefusal(int result);
 
+// The disk that holds the folder counts its files and has no file entry
+// (inode) left: it refuses a new file with bytes to spare.
+bool hasNoFileEntryLeft(const juce::File& folder);
+
 // The room left on the disk that holds the folder, in words ("572 KB free"),
 // and that it takes no new file where it has no file entry (inode) left.
 juce::String describeFreeRoom(const juce::File& folder);

@@ -23,19 +23,30 @@ constexpr const char* kNoDatabase = ":memory:";
 
 // What the user is told of damage found while the library is in use, by
 // how it could be noted for the next start's repair.
-juce::String damagedUntilNextStart(const juce::String& damage, const LibraryMarks::Noted& noted) {
+juce::String damagedUntilNextStart(const juce::String& damage, const LibraryMarks::Noted& noted,
+                                   const juce::File& folder) {
     const juce::String damaged = "The library file is damaged" +
                                  (damage.isEmpty() ? juce::String() : " (" + damage + ")") +
                                  ". Your presets stay in it";
-    if (noted.failure.isEmpty())
-        return damaged +
-               "; at the next start SonoCraft keeps it aside, installs a fresh library and brings over your own "
-               "presets that can still be read.";
-    const juce::String refused = "SonoCraft could not make a note of the damage beside it (" + noted.failure + ")";
-    if (noted.forNextStart)
-        return damaged + ". " + refused +
-               ": the repair, which writes a fresh library beside it, waits for a start with room on the disk.";
-    return damaged + ". " + refused + " and tries again as it ends: make room on the disk before then.";
+    const juce::String repair =
+        "keeps it aside, installs a fresh library and brings over your own presets that can still be read";
+    using Where = LibraryMarks::Noted::Where;
+    if (noted.where == Where::damageMark)
+        return damaged + "; at the next start SonoCraft " + repair + ".";
+    // Told by what the folder is now: a disk without a file entry left
+    // refuses a new file as full, with bytes to spare.
+    const juce::String why = !libraryCanBeWritten(folder, nullptr)
+                                 ? "the folder " + folder.getFullPathName().quoted() + " cannot be written to"
+                             : hasNoFileEntryLeft(folder) ? "the disk that holds it has " + describeFreeRoom(folder)
+                                                          : "the disk that holds it refused a new file (" +
+                                                                noted.failure + ") and has " + describeFreeRoom(folder);
+    const juce::String later = "the first start that can make new files beside it " + repair + ".";
+    if (noted.where == Where::runMark)
+        return damaged + ". SonoCraft has noted the damage, and " + later + " For now " + why + ".";
+    const juce::String refused = damaged + ". SonoCraft could not make a note of the damage beside it, as " + why;
+    if (noted.everyPageReadNextStart)
+        return refused + ": the next start reads every page of the library to find it again, and " + later;
+    return refused + ". It tries again as it ends; once the damage is noted, the next start " + repair + ".";
 }
 
 }  // namespace
@@ -58,6 +69,7 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     // write, before the library is taken as held.
     const LibraryWriteWait wait;
     const bool endedUncleanly = marks.lastRunEndedUncleanly();
+    DatabaseRecovery::removeWhatAnUnfinishedRepairLeft(databaseFile, marks);
     // Repairs of earlier starts whose message the user did not close.
     const juce::String unshown = marks.repairsToTell();
     startReport = prepareDatabaseFile(folder.getChildFile(getOlderDatabaseFileName()));
@@ -130,12 +142,11 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& olderFile) 
         everyPageRead = everyPage && !unread;
         if (damage.isNotEmpty()) {
             const auto recovery =
-                DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
+                DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey, marks);
             report = recovery.report;
             // Damage stays known until a repair has succeeded: every start
             // finds it again and tries once more.
             if (recovery.repaired) {
-                marks.addRepairToTell(recovery.report);
                 marks.forgetDamage();
             } else {
                 unrepaired = true;
@@ -252,7 +263,7 @@ juce::String SonocraftStorage::getDamageReport() const {
         if (damageMetReport.isNotEmpty())
             return damageMetReport;
     }
-    return database->isDamaged() ? damagedUntilNextStart({}, {}) : juce::String();
+    return database->isDamaged() ? damagedUntilNextStart({}, {}, folder) : juce::String();
 }
 
 bool SonocraftStorage::checkInBackgroundWhenDue(std::function<void(const juce::String& report)> onFinished) {
@@ -270,7 +281,7 @@ void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
                                                const std::function<void(const juce::String&)>& onFinished) {
     juce::String report;
     if (damage.isNotEmpty()) {
-        report = damagedUntilNextStart(damage, marks.noteDamage(damage));
+        report = damagedUntilNextStart(damage, marks.noteDamage(damage), folder);
         const std::lock_guard<std::mutex> scoped(findingLock);
         backgroundFinding = damage;
         backgroundReport = report;
@@ -281,7 +292,7 @@ void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
 
 void SonocraftStorage::whenDamageMet(std::function<void(const juce::String&)> told) {
     database->whenFirstDamaged([this, told = std::move(told)] {
-        const auto report = damagedUntilNextStart({}, marks.noteDamage({}));
+        const auto report = damagedUntilNextStart({}, marks.noteDamage({}), folder);
         {
             const std::lock_guard<std::mutex> scoped(findingLock);
             damageMetReport = report;

@@ -1,6 +1,7 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/FileReplace.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "contentdb/LibraryGrowth.h"
 #include "storage/FolderFaultSkip.h"
@@ -407,10 +408,12 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsAfterACleanEndIsToldOnceAndRepaired
 }
 
 // Damage a read meets where the folder takes no mark of it (a full disk, a
-// disk with no file left, a read-only folder): the user is told the note
-// could not be made, the end of the run notes it once the folder takes it,
-// and the next start reads every page and repairs the library, the user's
-// presets kept.
+// disk with no file left, a read-only folder): the user is told where the
+// damage is noted, or why it is not and what follows, naming the real cause;
+// the end of the run notes it once the folder takes it, and the next start
+// reads every page and repairs the library, the user's presets kept. On the
+// disk with no file left the run's own mark, made from the last run's word
+// that it ended in order, keeps the note.
 TEST_F(DatabaseRecoveryTest, DamageAReadMeetsWhereNoMarkCanBeMadeIsNotedAtTheEndAndRepaired) {
     SKIP_WITHOUT_FOLDER_FAULTS();
     using Kind = storage::FolderFault::Kind;
@@ -420,14 +423,29 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsWhereNoMarkCanBeMadeIsNotedAtTheEnd
         // Made after the library is stored; the fault is put right before the end.
         std::function<bool(storage::FolderFault&)> fault;
         std::function<bool(storage::FolderFault&)> putRight;
-        const char* told;
+        std::vector<const char*> told;
+        std::vector<const char*> notTold;
     } cases[] = {
-        {"no byte free", Kind::smallDisk, [](storage::FolderFault& disk) { return disk.fillUp(); },
-         [](storage::FolderFault& disk) { return disk.makeRoom(); }, nullptr},
-        {"no file free", Kind::smallDisk, [](storage::FolderFault& disk) { return disk.useUpFiles(); },
-         [](storage::FolderFault& disk) { return disk.makeRoom(); }, "tries again as it ends"},
-        {"read-only", Kind::readOnly, [](storage::FolderFault&) { return true; },
-         [](storage::FolderFault& disk) { return disk.makeWritable(); }, "tries again as it ends"},
+        // An empty mark takes no byte of a full disk.
+        {"no byte free",
+         Kind::smallDisk,
+         [](storage::FolderFault& disk) { return disk.fillUp(); },
+         [](storage::FolderFault& disk) { return disk.makeRoom(); },
+         {"at the next start"},
+         {"could not"}},
+        {"no file free",
+         Kind::smallDisk,
+         [](storage::FolderFault& disk) { return disk.useUpFiles(); },
+         [](storage::FolderFault& disk) { return disk.makeRoom(); },
+         {"SonoCraft has noted the damage", "the first start that can make new files beside it keeps it aside",
+          "but no room for another file"},
+         {"could not", std::strerror(ENOSPC)}},
+        {"read-only",
+         Kind::readOnly,
+         [](storage::FolderFault&) { return true; },
+         [](storage::FolderFault& disk) { return disk.makeWritable(); },
+         {"could not make a note of the damage beside it", "cannot be written to", "tries again as it ends"},
+         {"room"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -447,13 +465,10 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsWhereNoMarkCanBeMadeIsNotedAtTheEnd
         const auto told = readTemplatesTwice(storage);
         ASSERT_EQ(told.size(), 1) << told.joinIntoString("\n");
         EXPECT_EQ(storage.getDamageReport(), told[0]);
-        // An empty mark takes no byte of a full disk.
-        if (c.told != nullptr) {
-            EXPECT_TRUE(told[0].contains("could not make a note of the damage beside it")) << told[0];
-            EXPECT_TRUE(told[0].contains(c.told)) << told[0];
-        } else {
-            EXPECT_TRUE(told[0].contains("at the next start")) << told[0];
-        }
+        for (const auto* words : c.told)
+            EXPECT_TRUE(told[0].contains(words)) << words << " in: " << told[0];
+        for (const auto* words : c.notTold)
+            EXPECT_FALSE(told[0].contains(words)) << words << " in: " << told[0];
         ASSERT_TRUE(c.putRight(*disk));
         stop();
         EXPECT_TRUE(checkMarker().existsAsFile());
@@ -471,6 +486,132 @@ TEST_F(DatabaseRecoveryTest, DamageAReadMeetsWhereNoMarkCanBeMadeIsNotedAtTheEnd
         disk.reset();
         for (const auto& file : folder().findChildFiles(juce::File::findFiles, false))
             file.deleteFile();
+    }
+}
+
+// Damage a read meets on a disk with no file left, in a run that could make
+// no mark of its own (its library kept no word of the last run's end, as an
+// older build's): the user is told that it could not be noted, why, and that
+// the next start reads every page to find it again. Ended with the disk still
+// full, or cut short, the run leaves nothing; the next start with room finds
+// the damage by reading every page and says so, and the start after repairs
+// the library, the user's presets kept.
+TEST_F(DatabaseRecoveryTest, DamageMetInARunThatCouldMakeNoMarkIsFoundAgainAndRepaired) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk, 8 * 1024 * 1024, 64);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    startWithUserPresets();
+    const auto kept = userPresetsWhole();
+    damagePageTheQuickLookSkips();
+    const auto marks = [this] { return folder().findChildFiles(juce::File::findFiles, false, "databaseV1.sqlite3.*"); };
+    for (const auto& mark : marks())
+        ASSERT_TRUE(mark.deleteFile()) << mark.getFullPathName();
+    ASSERT_TRUE(disk.useUpFiles());
+
+    auto& storage = start();
+    const auto told = readTemplatesTwice(storage);
+    ASSERT_EQ(told.size(), 1) << told.joinIntoString("\n");
+    for (const char* words : {"could not make a note of the damage beside it", "but no room for another file",
+                              "the next start reads every page of the library to find it again"})
+        EXPECT_TRUE(told[0].contains(words)) << words << " in: " << told[0];
+    EXPECT_FALSE(told[0].contains("tries again as it ends")) << told[0];
+    // What a crash leaves, and what the end leaves with the disk still full.
+    EXPECT_EQ(marks().size(), 0);
+    stop();
+    EXPECT_EQ(marks().size(), 0);
+
+    ASSERT_TRUE(disk.makeRoom());
+    auto& found = start();
+    EXPECT_TRUE(found.getDamageReport().isEmpty()) << found.getDamageReport();
+    const auto report = waitForBackgroundReport(found);
+    EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
+    EXPECT_TRUE(report.contains("at the next start")) << report;
+    stop();
+    const auto repair = start().getDamageReport();
+    EXPECT_TRUE(repair.contains("2 of your own presets were brought over")) << repair;
+    storageObject->damageReportClosed();
+    stop();
+    EXPECT_EQ(userPresetsWhole(), kept);
+    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
+    EXPECT_FALSE(storageObject->checkInBackgroundWhenDue({}));
+    stop();
+}
+
+// A repair cut short by a crash at any of its steps leaves what the next
+// start finds and puts in order: the fresh library it was making, and the
+// second name it gives the damaged library before the fresh one takes its
+// place, together with the note of what the repair would have told, go, and
+// the repair is made again under the first name for the damaged file. Once a
+// repair has finished, its note tells of the one file kept aside. No file of
+// the repair is left that no message names.
+TEST_F(DatabaseRecoveryTest, ARepairCutShortAnywhereLeavesNoFileItDoesNotExplain) {
+    const auto second = [this] { return folder().getChildFile("databaseV1.sqlite3_2.damaged"); };
+    const auto besideTheLibrary = [this](const char* suffix) {
+        return folder().getChildFile(juce::String("databaseV1.sqlite3") + suffix);
+    };
+    const auto noted = [&] { return besideTheLibrary(".repaired").loadFileAsString(); };
+    const struct {
+        const char* name;
+        // Leaves, beside the damaged library, what the crash left.
+        std::function<void()> cutShort;
+    } steps[] = {
+        {"making the fresh library",
+         [&] {
+             ASSERT_TRUE(besideTheLibrary(".repair").replaceWithText("half a library"));
+             ASSERT_TRUE(besideTheLibrary(".repair.partial").replaceWithText("half a library"));
+         }},
+        {"after the second name",
+         [&] {
+             ASSERT_EQ(::link(databaseFile().getFullPathName().toRawUTF8(), asideFile().getFullPathName().toRawUTF8()),
+                       0);
+         }},
+        {"after the note of the second name",
+         [&] {
+             ASSERT_EQ(::link(databaseFile().getFullPathName().toRawUTF8(), asideFile().getFullPathName().toRawUTF8()),
+                       0);
+             ASSERT_TRUE(
+                 besideTheLibrary(".repaired")
+                     .replaceWithText("The library file is damaged (some of its pages are damaged). It was kept "
+                                      "as " +
+                                      asideFile().getFullPathName().quoted() +
+                                      ". A fresh library was installed and 2 of your own presets were brought "
+                                      "over from the damaged file.\n"));
+         }},
+        {"after the fresh library took its place",
+         [&] {
+             start();  // the whole repair, its message not closed
+             stop();
+             ASSERT_TRUE(checkMarker().create());  // as before the damage mark went
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(folder().deleteRecursively() && folder().createDirectory());
+        ASSERT_NO_FATAL_FAILURE(startWithUserPresets());
+        damageTable("artist");
+        ASSERT_TRUE(checkMarker().create());  // a request met the damage in the last run
+        ASSERT_NO_FATAL_FAILURE(step.cutShort());
+
+        const auto report = start().getDamageReport();
+        stop();
+        EXPECT_FALSE(second().exists());
+        const auto kept = folder().findChildFiles(juce::File::findFiles, false, "*.damaged*");
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept[0], asideFile());
+        EXPECT_FALSE(appdatabase::areOneFile(asideFile(), databaseFile()));
+        // Told once, by the message of this start and of every start until it is closed.
+        EXPECT_EQ(report.indexOf(asideFile().getFullPathName()), report.lastIndexOf(asideFile().getFullPathName()))
+            << report;
+        EXPECT_TRUE(report.contains(asideFile().getFullPathName().quoted() + ". A fresh library was installed and 2 "
+                                                                             "of your own presets"))
+            << report;
+        EXPECT_EQ(juce::StringArray::fromLines(noted().trim()).size(), 1) << noted();
+        for (const char* left : {"*.repair", "*.repair.*", "*.partial", "*-journal"})
+            EXPECT_TRUE(folder().findChildFiles(juce::File::findFiles, false, left).isEmpty()) << left;
+        EXPECT_FALSE(checkMarker().exists());
+        EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+        EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
     }
 }
 
@@ -598,7 +739,8 @@ TEST_F(DatabaseRecoveryTest, ARepairWithoutRoomForTheUsersPresetsKeepsThemInUseU
 
 // Damage the background check finds on a disk that takes no new file: the
 // mark of the damage cannot be made, so the mark of the run carries it and
-// stays; the message says the repair waits for room. A start still without
+// stays; the message says it is noted and that the repair waits for room
+// for a file. A start still without
 // room finds the damage again and says what keeps it from repairing; the
 // first start with room repairs it.
 TEST_F(DatabaseRecoveryTest, DamageFoundOnADiskThatTakesNoNewFileIsRepairedAtAStartWithRoom) {
@@ -614,8 +756,11 @@ TEST_F(DatabaseRecoveryTest, DamageFoundOnADiskThatTakesNoNewFileIsRepairedAtASt
     EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
     const juce::String report = waitForBackgroundReport(storage);
     EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
-    EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
-    EXPECT_TRUE(report.contains("waits for a start with room")) << report;
+    // Noted, and the cause named as it is: bytes to spare, no new file.
+    EXPECT_TRUE(report.contains("SonoCraft has noted the damage")) << report;
+    EXPECT_TRUE(report.contains("the first start that can make new files beside it")) << report;
+    EXPECT_TRUE(report.contains("but no room for another file")) << report;
+    EXPECT_FALSE(report.contains("could not")) << report;
     EXPECT_FALSE(report.contains("at the next start")) << report;
     stop();
     EXPECT_FALSE(checkMarker().exists());

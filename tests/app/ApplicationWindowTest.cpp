@@ -1,4 +1,5 @@
 #include "ApplicationWindowFixture.h"
+#include "app/InspectorPedalboard.h"
 #include "app/ApplicationCore.h"
 #include "app/ProcessWakes.h"
 #include "app/SingleInstance.h"
@@ -2710,6 +2711,58 @@ TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
             return showsViewLines(image, speedEdit, {520, 600, 40, 50}, linesBeforeTheValue);
         }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The protocol inspector's pedalboard of its own is made once the inspector
+// is shown, in the data folder, never in the temporary folder: a start
+// leaves that folder as it found it, whatever tabs it shows, and a start
+// after a run that was killed with the inspector in use removes the
+// pedalboard's file that run left; a run that ends in order removes its own.
+TEST_F(ApplicationWindowTest, TheInspectorsPedalboardIsMadeOnlyWhenShownAndNoRunLeavesIt) {
+    const auto temporary = root.getChildFile("tmp");
+    const auto runtime = root.getChildFile("runtime");
+    ASSERT_TRUE(temporary.createDirectory() && runtime.createDirectory() && runtime.setExecutePermission(true));
+    ASSERT_EQ(::chmod(runtime.getFullPathName().toRawUTF8(), 0700), 0);
+    juce::StringPairArray environment;
+    environment.set("TMPDIR", temporary.getFullPathName());
+    environment.set("XDG_RUNTIME_DIR", runtime.getFullPathName());
+    const auto pedalboard = dataFolder().getChildFile(app::InspectorPedalboard::kFileName);
+    const auto inTheTemporaryFolder = [&temporary] {
+        return temporary.findChildFiles(juce::File::findFilesAndDirectories, true).size();
+    };
+    const auto showTheInspector = [](const StartedApplication& app) {
+        return openDeveloperPage(app) &&
+               showAnotherDeveloperTab(
+                   app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), 3)); },
+                   app.shot);  // "Protocol inspector"
+    };
+    const auto pedalsAnswer = paintedVersionView(true);
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "ended in order");
+        StartedApplication app(root, artifacts.getChildFile(killed ? "inspector_made.png" : "inspector_made_again.png"),
+                               {"--developer", "--simulated-pedal", "pedalboard"}, environment);
+        ASSERT_TRUE(app.isUp());
+        // Made by no start, and a killed run's is gone.
+        EXPECT_FALSE(pedalboard.exists());
+        ASSERT_TRUE(showTheInspector(app));
+        // The inspector with the pedal's answer to the version request.
+        EXPECT_TRUE(waitForScreen(
+            app.window, app.shot,
+            [&](const juce::Image& image) {
+                return showsViewLines(image, pedalsAnswer, {830, 115, 40, 30});
+            },
+            kWindowWaitMs));
+        EXPECT_TRUE(pedalboard.existsAsFile());
+        if (killed) {
+            app.process.signalAndWait(SIGKILL, kShutdownLimitMs);
+            ASSERT_TRUE(app.process.hasEnded()) << app.process.describeEnd();
+            EXPECT_TRUE(pedalboard.existsAsFile());
+        } else {
+            EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+            EXPECT_FALSE(pedalboard.exists());
+        }
+        EXPECT_EQ(inTheTemporaryFolder(), 0);
+    }
 }
 
 // The numbers of a converter's line of the converters' report: presets,

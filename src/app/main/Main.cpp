@@ -8,6 +8,7 @@
 #include "app/BrowseEvents.h"
 #include "app/ContentServicesHost.h"
 #include "app/EditorTabs.h"
+#include "app/InspectorPedalboard.h"
 #include "app/MainWindow.h"
 #include "events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
@@ -25,7 +26,6 @@
 #include "developer/SonocraftXmlExport.h"
 #include "developer/ZaziredAriveTestView.h"
 #include "developer/inspector/CommandProtocolDebugger.h"
-#include "simulation/SimulatedPedalboard.h"
 #include "device/services/JuceMessageThread.h"
 #include "model/AppModel.h"
 #include "model/AppModelValidatorServices.h"
@@ -190,7 +190,7 @@ public:
             model->getSettings(), developerEvents, dataFolder});
         // The command-interpreter console hears what the application handles.
         core->setMessageLog([page = developerPage.get()](const juce::String& line) { page->appendOutputLine(line); });
-        createProtocolInspector();
+        createProtocolInspector(dataFolder);
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
@@ -351,13 +351,12 @@ private:
 
     // The protocol inspector, as the developer page's last tab: it shows every
     // command that passes between the application and the pedal, and answers
-    // a held request as a pedalboard of its own would.
-    void createProtocolInspector() {
-        inspectorDevice = std::make_unique<simulation::SimulatedPedalboard>();
+    // a held request as a pedalboard of its own would, made once it is shown.
+    void createProtocolInspector(const juce::File& dataFolder) {
+        inspectorDevice = std::make_unique<app::InspectorPedalboard>(dataFolder);
         inspector = std::make_unique<developer::inspector::CommandProtocolDebugger>();
         auto& context = inspector->getContext();
-        context.dispatcher = std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher>(
-            inspectorDevice, &inspectorDevice->dispatcher);
+        context.makeDispatcher = [device = inspectorDevice.get()] { return device->getDispatcher(); };
         context.messageListener = &developerEvents;
         context.isKnownSonocraft = [this](const juce::String& id) {
             return model->getStorage().getSonocraftById(id) != nullptr;
@@ -461,7 +460,7 @@ private:
     CoreEventsRelay developerEvents{core};
     conversion::SonocraftValidator developerValidator;
     std::unique_ptr<model::AppModelValidatorServices> developerValidatorServices;
-    std::shared_ptr<simulation::SimulatedPedalboard> inspectorDevice;
+    std::unique_ptr<app::InspectorPedalboard> inspectorDevice;
     std::unique_ptr<developer::inspector::CommandProtocolDebugger> inspector;
     std::unique_ptr<developer::AppModelDeveloperServices> developerServices;
     std::unique_ptr<developer::ZaziredAriveTestView> developerPage;

@@ -42,6 +42,11 @@ std::function<void(const CommandComponent::Bytes&)> CommandProtocolDebugger::mak
         };
 }
 
+void CommandProtocolDebugger::visibilityChanged() {
+    if (isVisible() && context.dispatcher == nullptr && context.makeDispatcher)
+        context.dispatcher = context.makeDispatcher();
+}
+
 void CommandProtocolDebugger::resized() {
     if (!headings.empty() && static_cast<int>(headings.size()) == headingPositions.size()) {
         for (size_t i = 0; i < headings.size(); ++i) {

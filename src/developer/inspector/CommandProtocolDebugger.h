@@ -34,6 +34,8 @@ public:
 
     void paint(juce::Graphics&) override {}
     void resized() override;
+    // Shown for the first time: the played device is made.
+    void visibilityChanged() override;
 
 private:
     std::vector<std::unique_ptr<juce::Label>> headings;

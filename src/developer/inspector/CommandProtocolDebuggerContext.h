@@ -17,6 +17,9 @@ struct CommandProtocolDebuggerContext {
 
     // Plays the device: turns a request into the device's answer.
     std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher> dispatcher;
+    // Makes the dispatcher once the inspector is first shown: the device is
+    // made only for an inspector in use.
+    std::function<std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher>()> makeDispatcher;
     // Whether the application knows the preset of that id; none knows no preset.
     std::function<bool(const juce::String&)> isKnownSonocraft;
     // Product id of the played device; kNoMidiId while none is chosen.

@@ -956,7 +956,8 @@ void ApplicationCore::checkLibraryInBackground() {
             if (report.isEmpty())
                 return;
             thread.post([this, alive, report] {
-                if (alive.lock() != nullptr && mainContent != nullptr)
+                // Damage a request met first was told already.
+                if (alive.lock() != nullptr && mainContent != nullptr && !std::exchange(libraryDamageTold, true))
                     mainContent->showStartReport(kLibraryDamagedTitle, report, {});
             });
         });

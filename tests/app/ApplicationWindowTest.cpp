@@ -1083,6 +1083,105 @@ TEST_F(ApplicationWindowTest, DamageTheTemplatesReadMeetsIsToldAndRepairedNextSt
     EXPECT_EQ(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*").size(), 1);
 }
 
+// The same damage met where no new file can be made, the run ended by
+// SIGTERM. On a disk with no file entry left, still so at the end: a library
+// whose last run ended in order keeps the note in the run's mark, and the
+// first start with room repairs it; one that keeps no word of its last run's
+// end (as an older version leaves it) lets the run note nothing, and the
+// next start with room reads every page, finds the damage and says so, and
+// the start after repairs it. In a read-only data folder, writable again
+// before the end, the end of the run notes it and the next start repairs
+// it. The user's presets are kept every time; each box is shot.
+TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepaired) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const auto marks = [this] {
+        return dataFolder().findChildFiles(juce::File::findFiles, false, "databaseV1.sqlite3.*").size();
+    };
+    const juce::String title = app::ApplicationCore::kLibraryDamagedTitle;
+    // A run whose damage box comes, after the box given first, if any; both
+    // shot and closed, the run ended by SIGTERM after beforeTheEnd.
+    const auto toldAndEnded = [&](const juce::String& shot, const char* firstTitle,
+                                  const std::function<bool()>& beforeTheEnd) {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        if (firstTitle != nullptr) {
+            const auto first = process.waitForWindow(kWindowWaitMs, firstTitle);
+            ASSERT_TRUE(first.isNotEmpty()) << shot << ": " << firstTitle;
+            EXPECT_TRUE(
+                process.waitForPaintedWindow(first, artifacts.getChildFile(shot + "_first.png"), kWindowWaitMs));
+            EXPECT_TRUE(clickMessageBox(firstTitle, first, theOneButton));
+        }
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty()) << shot;
+        EXPECT_TRUE(process.waitForPaintedWindow(box, artifacts.getChildFile(shot + ".png"), kWindowWaitMs));
+        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        EXPECT_TRUE(beforeTheEnd());
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    };
+    using Kind = storage::FolderFault::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+        bool wordKept;
+        // The box of the start on the fault, before the damage box.
+        const char* firstTitle;
+        // Starts with room that tell the damage before the one that repairs it.
+        int startsToFindItAgain;
+    } cases[] = {
+        {"damage_no_file_noted", Kind::smallDisk, true, app::SingleInstance::kNotNotedTitle, 0},
+        {"damage_no_file_not_noted", Kind::smallDisk, false, app::SingleInstance::kNotNotedTitle, 1},
+        {"damage_read_only", Kind::readOnly, true, app::ApplicationCore::kChangesNotKeptTitle, 0},
+    };
+    for (const auto& c : cases) {
+        const juce::String name = c.name;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(dataFolder().deleteRecursively() && dataFolder().createDirectory());
+        std::optional<storage::FolderFault> fault;
+        if (c.kind == Kind::smallDisk)
+            fault.emplace(dataFolder(), c.kind, 48 * 1024 * 1024, 2000);
+        ASSERT_TRUE(installLibrary(root, artifacts.getChildFile(name + "_install.png")));
+        ASSERT_TRUE(addUserPresets(library, 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+        const auto kept = userPresetsKept(library);
+        ASSERT_TRUE(storage::TestContentDatabase::damagePage(
+            library, 4, storage::TestContentDatabase::query(library, key, "PRAGMA page_size").getLargeIntValue()));
+        if (!c.wordKept) {
+            ASSERT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3.closed").deleteFile());
+        }
+        ASSERT_EQ(marks(), c.wordKept ? 1 : 0);
+        if (c.kind == Kind::readOnly)
+            fault.emplace(dataFolder(), c.kind);
+        ASSERT_TRUE(fault->isActive()) << fault->getError();
+        if (c.kind == Kind::smallDisk) {
+            ASSERT_TRUE(fault->useUpFiles());
+        }
+
+        // The read-only folder is made writable before the end, the disk only after it.
+        ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_told", c.firstTitle,
+                                             [&] { return c.kind == Kind::smallDisk || fault->makeWritable(); }));
+        const auto inUse = dataFolder().getChildFile("databaseV1.sqlite3.in-use");
+        const auto check = dataFolder().getChildFile("databaseV1.sqlite3.check");
+        // Kept in its own mark, in the run's, or nowhere.
+        EXPECT_EQ(check.existsAsFile(), c.kind == Kind::readOnly);
+        EXPECT_EQ(inUse.existsAsFile() && inUse.getSize() > 0, c.kind == Kind::smallDisk && c.wordKept);
+        if (!c.wordKept) {
+            EXPECT_EQ(marks(), 0);
+        }
+
+        if (c.kind == Kind::smallDisk) {
+            ASSERT_TRUE(fault->makeRoom());
+        }
+        for (int start = 1; start <= c.startsToFindItAgain; ++start) {
+            ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_found_again", nullptr, [] { return true; }));
+            EXPECT_TRUE(check.existsAsFile());
+        }
+        ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_repaired", nullptr, [] { return true; }));
+        EXPECT_EQ(userPresetsKept(library), kept);
+        EXPECT_EQ(storage::TestContentDatabase::query(library, key, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*").size(), 1);
+    }
+}
+
 // The editor of a legacy pedal's preset, reached as a person reaches it: the
 // Library tab, the product the pedal plays (the row with the connected frame,
 // scrolled to), its first preset and the detail page's edit button. Places

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "appdatabase/FileReplace.h"
+#include "appdatabase/storage/LibraryWritability.h"
 #include "framework/files/FileIdentity.h"
 
 #include <algorithm>
@@ -220,20 +221,27 @@ juce::File socketNoteIn(const juce::File& dataFolder) {
 // take whole (a full disk) is removed, as it names no socket and would
 // outlast the run; the system's reason is answered. Empty when noted, or
 // when the folder refuses writes.
+// Why the note could not be written: a disk short of room says which room
+// and how much it has (bytes to spare where no file entry is left), other
+// refusals in the system's words.
+juce::String noteRefusal(const juce::File& dataFolder, int error) {
+    return error == ENOSPC ? "the disk that holds it has " + appdatabase::describeFreeRoom(dataFolder)
+                           : juce::String(std::strerror(error));
+}
+
 juce::String noteSocket(const juce::File& dataFolder, const juce::File& socketFile) {
     const auto note = socketNoteIn(dataFolder).getFullPathName();
     const int fd = ::open(note.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EROFS || errno == EACCES || errno == EPERM ? juce::String()
-                                                                   : juce::String(std::strerror(errno));
+        return errno == EROFS || errno == EACCES || errno == EPERM ? juce::String() : noteRefusal(dataFolder, errno);
     const juce::String text = socketFile.getFullPathName() + "\n";
-    auto written = appdatabase::writeToEnd(fd, {text.toRawUTF8(), text.getNumBytesAsUTF8()});
-    if (::close(fd) != 0 && written.wasOk())
-        written = juce::Result::fail(std::strerror(errno));
-    if (written.wasOk())
+    int error = appdatabase::writeToEnd(fd, {text.toRawUTF8(), text.getNumBytesAsUTF8()}).failed() ? errno : 0;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
         return {};
     ::unlink(note.toRawUTF8());
-    return written.getErrorMessage();
+    return noteRefusal(dataFolder, error);
 }
 
 // The socket the note names; empty when there is no note, or it names no path.

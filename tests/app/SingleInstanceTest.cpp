@@ -470,26 +470,40 @@ TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
     EXPECT_TRUE(app::SingleInstance(folder).isFirst());
 }
 
-// A data folder on a full disk: the running one cannot note where it
-// listens, says why, and leaves no empty note behind, during the run or
-// after it; a later start of the same session is kept out all the same.
+// A data folder on a full disk, or on one with no file entry left: the
+// running one cannot note where it listens, says why, naming the room that is
+// short and the bytes free, and leaves no empty note behind, during the run
+// or after it; a later start of the same session is kept out all the same.
 TEST_F(SingleInstanceTest, ANoteAFullDiskRefusesIsToldAndLeftNowhere) {
     SKIP_WITHOUT_FOLDER_FAULTS();
-    storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk);
-    ASSERT_TRUE(disk.isActive()) << disk.getError();
-    ASSERT_TRUE(disk.fillUp());
-    const juce::File note = folder.getChildFile(app::SingleInstance::kSocketNoteName);
-    {
-        app::SingleInstance first(folder);
-        ASSERT_TRUE(first.isFirst());
-        first.listen([](const juce::String&) {});
+    const struct {
+        const char* name;
+        std::function<bool(storage::FolderFault&)> fill;
+        const char* told;
+    } disks[] = {
+        {"no byte free", [](storage::FolderFault& disk) { return disk.fillUp(); },
+         "the disk that holds it has 0 bytes free"},
+        {"no file free", [](storage::FolderFault& disk) { return disk.useUpFiles(); },
+         "free but no room for another file"},
+    };
+    for (const auto& full : disks) {
+        SCOPED_TRACE(full.name);
+        storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, 8 * 1024 * 1024, 16);
+        ASSERT_TRUE(disk.isActive()) << disk.getError();
+        ASSERT_TRUE(full.fill(disk));
+        const juce::File note = folder.getChildFile(app::SingleInstance::kSocketNoteName);
+        {
+            app::SingleInstance first(folder);
+            ASSERT_TRUE(first.isFirst());
+            first.listen([](const juce::String&) {});
+            EXPECT_FALSE(note.exists());
+            const auto failure = first.getNoteFailure();
+            EXPECT_TRUE(failure.contains(folder.getFullPathName())) << failure;
+            EXPECT_TRUE(failure.contains(full.told)) << failure;
+            expectALaterStartKeptOut(Handover::taken);
+        }
         EXPECT_FALSE(note.exists());
-        const auto failure = first.getNoteFailure();
-        EXPECT_TRUE(failure.contains(folder.getFullPathName())) << failure;
-        EXPECT_TRUE(failure.contains(std::strerror(ENOSPC))) << failure;
-        expectALaterStartKeptOut(Handover::taken);
     }
-    EXPECT_FALSE(note.exists());
 }
 
 // A data folder that cannot even be made (its parent is read-only): the

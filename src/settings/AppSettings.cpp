@@ -4,6 +4,7 @@
 #include "settings/SettingsFileCheck.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/FileReplace.h"
+#include "appdatabase/storage/LibraryWritability.h"
 
 namespace settings {
 
@@ -166,8 +167,13 @@ bool AppSettings::saveIfNeeded() {
             file->setNeedsToBeSaved(false);
             return true;
         }
+        // A disk with no file entry left calls itself full with bytes to spare.
+        const auto folder = settingsFile.getParentDirectory();
+        const auto why = appdatabase::hasNoFileEntryLeft(folder)
+                             ? "the disk that holds it has " + appdatabase::describeFreeRoom(folder)
+                             : written.getErrorMessage();
         saveFailure = "SonoCraft could not write its settings to " + settingsFile.getFullPathName().quoted() + " (" +
-                      written.getErrorMessage() + "): they are kept only while it runs, until a later write succeeds.";
+                      why + "): they are kept only while it runs, until a later write succeeds.";
         tellFailure = saveFailureListener;
     }
     if (tellFailure)

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 using settings::AppSettings;
 
@@ -223,44 +224,62 @@ TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
     EXPECT_EQ(kept, bytes);
 }
 
-// A save the disk refuses (full) leaves the file last written whole in its
-// place, keeps the changes pending and says why, naming the file, once: a
-// save refused again has nothing more to say. Once there is room the next
-// save writes them, and nothing of the failed one is left.
+// A save the disk refuses (full, or without a file entry left) leaves the
+// file last written whole in its place, keeps the changes pending and says
+// why, naming the file and the room that is short, once: a save refused again
+// has nothing more to say. Once there is room the next save writes them, and
+// nothing of the failed one is left.
 TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
     SKIP_WITHOUT_FOLDER_FAULTS();
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
-    storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
-    ASSERT_TRUE(disk.isActive()) << disk.getError();
-    saveManySettings();
-    juce::MemoryBlock saved;
-    ASSERT_TRUE(file.loadFileAsData(saved));
-    ASSERT_TRUE(disk.fillUp());
+    const struct {
+        const char* name;
+        std::function<bool(storage::FolderFault&)> fill;
+        juce::String told;
+        juce::String notTold;
+    } disks[] = {
+        {"no byte free", [](storage::FolderFault& disk) { return disk.fillUp(); }, std::strerror(ENOSPC), {}},
+        {"no file free", [](storage::FolderFault& disk) { return disk.useUpFiles(); },
+         "free but no room for another file", std::strerror(ENOSPC)},
+    };
+    for (const auto& full : disks) {
+        SCOPED_TRACE(full.name);
+        ASSERT_TRUE(profile.getDataFolder().deleteRecursively() && profile.getDataFolder().createDirectory());
+        storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk, 8 * 1024 * 1024, 16);
+        ASSERT_TRUE(disk.isActive()) << disk.getError();
+        saveManySettings();
+        juce::MemoryBlock saved;
+        ASSERT_TRUE(file.loadFileAsData(saved));
+        ASSERT_TRUE(full.fill(disk));
 
-    {
+        {
+            const auto settings = open();
+            EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
+            settings->setInt(AppSettings::kUpdateRate, 18);
+            EXPECT_FALSE(settings->saveIfNeeded());
+            EXPECT_TRUE(settings->hasUnsavedChanges());
+            const auto failure = settings->takeUntoldSaveFailure();
+            EXPECT_TRUE(failure.contains(file.getFullPathName())) << failure;
+            EXPECT_TRUE(failure.contains(full.told)) << failure;
+            if (full.notTold.isNotEmpty()) {
+                EXPECT_FALSE(failure.contains(full.notTold)) << failure;
+            }
+            settings->setInt(AppSettings::kUpdateRate, 19);
+            EXPECT_FALSE(settings->saveIfNeeded());
+            EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
+        }
+        juce::MemoryBlock kept;
+        ASSERT_TRUE(file.loadFileAsData(kept));
+        EXPECT_EQ(kept, saved);
+        EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 17);
+
+        ASSERT_TRUE(disk.makeRoom());
         const auto settings = open();
-        EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
         settings->setInt(AppSettings::kUpdateRate, 18);
-        EXPECT_FALSE(settings->saveIfNeeded());
-        EXPECT_TRUE(settings->hasUnsavedChanges());
-        const auto failure = settings->takeUntoldSaveFailure();
-        EXPECT_TRUE(failure.contains(file.getFullPathName())) << failure;
-        EXPECT_TRUE(failure.contains(std::strerror(ENOSPC))) << failure;
-        settings->setInt(AppSettings::kUpdateRate, 19);
-        EXPECT_FALSE(settings->saveIfNeeded());
-        EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
+        EXPECT_TRUE(settings->saveIfNeeded());
+        EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 18);
+        EXPECT_EQ(profile.getDataFolder().getNumberOfChildFiles(juce::File::findFiles), 1);
     }
-    juce::MemoryBlock kept;
-    ASSERT_TRUE(file.loadFileAsData(kept));
-    EXPECT_EQ(kept, saved);
-    EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 17);
-
-    ASSERT_TRUE(disk.makeRoom());
-    const auto settings = open();
-    settings->setInt(AppSettings::kUpdateRate, 18);
-    EXPECT_TRUE(settings->saveIfNeeded());
-    EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 18);
-    EXPECT_EQ(profile.getDataFolder().getNumberOfChildFiles(juce::File::findFiles), 1);
 }
 
 TEST_F(AppSettingsTest, ActivatedBetaKeys) {

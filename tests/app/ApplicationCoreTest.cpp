@@ -666,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The start reads only a few pages of the library. After a run that did not
 // end cleanly every page is read in the background once the list is up, and
-// damage found then is shown at once, under the library's title.
+// damage found then is shown at once, under the library's title, and once.
 TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShown) {
     start().reset();  // installs the library
     ASSERT_TRUE(storage::TestContentDatabase::damageTable(databaseFile(),
@@ -681,6 +681,13 @@ TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShow
     EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kLibraryDamagedTitle))
         << *shown;
     EXPECT_TRUE(shown->contains("next start")) << *shown;
+
+    // A read that meets the same damage afterwards tells nothing more.
+    appdatabase::ArtistList artists;
+    appModel->getStorage().getArtists(artists);
+    ASSERT_TRUE(appModel->getStorage().getDBal().isDamaged());
+    clock.runPending();
+    EXPECT_EQ(content.count("showStartReport"), 1);
 }
 
 // The one start report the window was asked for, as recorded; empty when there is none.

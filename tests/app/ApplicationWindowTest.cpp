@@ -1083,15 +1083,18 @@ TEST_F(ApplicationWindowTest, DamageTheTemplatesReadMeetsIsToldAndRepairedNextSt
     EXPECT_EQ(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*").size(), 1);
 }
 
-// The same damage met where no new file can be made, the run ended by
-// SIGTERM. On a disk with no file entry left, still so at the end: a library
-// whose last run ended in order keeps the note in the run's mark, and the
-// first start with room repairs it; one that keeps no word of its last run's
-// end (as an older version leaves it) lets the run note nothing, and the
-// next start with room reads every page, finds the damage and says so, and
-// the start after repairs it. In a read-only data folder, writable again
-// before the end, the end of the run notes it and the next start repairs
-// it. The user's presets are kept every time; each box is shot.
+// A page of the library only the data of one preset of the user's is kept
+// on, damaged after a clean end, in a data folder where no new file can be
+// made: no start reads that page, only the opening of that preset, or a read
+// of every page. Opened from the User tab, it tells the user at once; the run
+// is ended (SIGTERM). On a disk with no file entry left, still so at the
+// end: a library whose last run ended in order keeps the note in the run's
+// mark, and the first start with room repairs it; one that keeps no word of
+// its last run's end (as an older version leaves it) lets the run note
+// nothing, and the next start with room reads every page, finds the damage
+// and says so, and the start after repairs it. In a read-only data folder,
+// writable again before the end, the end of the run notes it and the next
+// start repairs it. The user's presets are kept every time; each box is shot.
 TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepaired) {
     SKIP_WITHOUT_FOLDER_FAULTS();
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -1100,17 +1103,70 @@ TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepair
         return dataFolder().findChildFiles(juce::File::findFiles, false, "databaseV1.sqlite3.*").size();
     };
     const juce::String title = app::ApplicationCore::kLibraryDamagedTitle;
-    // A run whose damage box comes, after the box given first, if any; both
-    // shot and closed, the run ended by SIGTERM after beforeTheEnd.
-    const auto toldAndEnded = [&](const juce::String& shot, const char* firstTitle,
+    // The user's presets but the one whose data the damage takes.
+    const auto presetsTheDamageLeaves = [&] {
+        return storage::TestContentDatabase::query(
+            library, key,
+            "SELECT group_concat(name || ' ' || hex(data)) FROM (SELECT * FROM sonocraft WHERE isUser=1 AND "
+            "name<>'Mine 1' ORDER BY name)");
+    };
+    // The page only the first user preset's data is kept on; 0 when there is none.
+    const auto pageOfTheFirstPresetsDataAlone = [&] {
+        const auto pageSize = storage::TestContentDatabase::query(library, key, "PRAGMA page_size").getLargeIntValue();
+        const auto copy = root.getChildFile("copy.sqlite3");
+        for (juce::int64 page = library.getSize() / pageSize; page > 1; --page) {
+            if (!library.copyFileTo(copy) || !storage::TestContentDatabase::damagePage(copy, page, pageSize))
+                return juce::int64{0};
+            const auto read = [&](const char* sql) { return storage::TestContentDatabase::query(copy, key, sql); };
+            if (read("SELECT count(name) FROM sonocraft") != "0" && read("SELECT count(*) FROM artist") != "0" &&
+                read("SELECT hex(data) FROM sonocraft WHERE name='Mine 1'").isEmpty())
+                return page;
+        }
+        return juce::int64{0};
+    };
+    // The User tab, its one product and that product's first preset, opened
+    // until the damage box shows, which takes the window's input.
+    const auto openTheFirstUserPreset = [&](const juce::String& window, const juce::File& shot) {
+        constexpr int kTabY = 735, kUserTabX = 38, kRowX = 190;
+        if (!boxShown(title) &&
+            !giveAndWaitForChange(
+                window, shot, [&] { click(window, kUserTabX, kTabY); },
+                [](const juce::Image& image) { return showsTab(image, 0) && listedRows(image) >= 1; }))
+            return boxShown(title);
+        for (int clicks = 0; clicks < 3 && !boxShown(title); ++clicks) {
+            const auto names = settledRead(window, shot, listNames);
+            if (!names || !giveAndWaitForChange(
+                              window, shot, [&] { click(window, kRowX, kListRowTop + kListRowHeight / 2); },
+                              [&](const juce::Image& image) {
+                                  return boxShown(title) || listNames(image) != *names || showsUserPresetDetail(image);
+                              }))
+                break;
+        }
+        return boxShown(title);
+    };
+    // A run whose damage box comes, after the box given first, if any, and,
+    // where the preset is to be opened, once it is (or before, by a read of
+    // every page, where that is due): the boxes shot and closed, the run
+    // ended by SIGTERM after beforeTheEnd.
+    enum class Open { no, yes, unlessEveryPageIsRead };
+    const auto toldAndEnded = [&](const juce::String& shot, const char* firstTitle, Open open,
                                   const std::function<bool()>& beforeTheEnd) {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty()) << shot;
         if (firstTitle != nullptr) {
             const auto first = process.waitForWindow(kWindowWaitMs, firstTitle);
             ASSERT_TRUE(first.isNotEmpty()) << shot << ": " << firstTitle;
             EXPECT_TRUE(
                 process.waitForPaintedWindow(first, artifacts.getChildFile(shot + "_first.png"), kWindowWaitMs));
             EXPECT_TRUE(clickMessageBox(firstTitle, first, theOneButton));
+        }
+        if (open != Open::no) {
+            ASSERT_TRUE(closeStartNotes(window, artifacts.getChildFile(shot + "_window.png")));
+            if (open == Open::yes) {
+                EXPECT_FALSE(boxShown(title)) << shot << ": told before the preset was opened";
+            }
+            ASSERT_TRUE(openTheFirstUserPreset(window, artifacts.getChildFile(shot + "_window.png")));
         }
         const auto box = process.waitForWindow(kWindowWaitMs, title);
         ASSERT_TRUE(box.isNotEmpty()) << shot;
@@ -1142,9 +1198,13 @@ TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepair
             fault.emplace(dataFolder(), c.kind, 48 * 1024 * 1024, 2000);
         ASSERT_TRUE(installLibrary(root, artifacts.getChildFile(name + "_install.png")));
         ASSERT_TRUE(addUserPresets(library, 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
-        const auto kept = userPresetsKept(library);
+        ASSERT_TRUE(storage::TestContentDatabase::exec(
+            library, key, "UPDATE sonocraft SET data=randomblob(6000) WHERE name='Mine 1'"));
+        const auto kept = presetsTheDamageLeaves();
+        const auto page = pageOfTheFirstPresetsDataAlone();
+        ASSERT_GT(page, 0);
         ASSERT_TRUE(storage::TestContentDatabase::damagePage(
-            library, 4, storage::TestContentDatabase::query(library, key, "PRAGMA page_size").getLargeIntValue()));
+            library, page, storage::TestContentDatabase::query(library, key, "PRAGMA page_size").getLargeIntValue()));
         if (!c.wordKept) {
             ASSERT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3.closed").deleteFile());
         }
@@ -1158,6 +1218,7 @@ TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepair
 
         // The read-only folder is made writable before the end, the disk only after it.
         ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_told", c.firstTitle,
+                                             c.wordKept ? Open::yes : Open::unlessEveryPageIsRead,
                                              [&] { return c.kind == Kind::smallDisk || fault->makeWritable(); }));
         const auto inUse = dataFolder().getChildFile("databaseV1.sqlite3.in-use");
         const auto check = dataFolder().getChildFile("databaseV1.sqlite3.check");
@@ -1172,11 +1233,11 @@ TEST_F(ApplicationWindowTest, DamageMetWhereNoFileCanBeMadeIsFoundAgainAndRepair
             ASSERT_TRUE(fault->makeRoom());
         }
         for (int start = 1; start <= c.startsToFindItAgain; ++start) {
-            ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_found_again", nullptr, [] { return true; }));
+            ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_found_again", nullptr, Open::no, [] { return true; }));
             EXPECT_TRUE(check.existsAsFile());
         }
-        ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_repaired", nullptr, [] { return true; }));
-        EXPECT_EQ(userPresetsKept(library), kept);
+        ASSERT_NO_FATAL_FAILURE(toldAndEnded(name + "_repaired", nullptr, Open::no, [] { return true; }));
+        EXPECT_EQ(presetsTheDamageLeaves(), kept);
         EXPECT_EQ(storage::TestContentDatabase::query(library, key, "PRAGMA integrity_check"), "ok");
         EXPECT_EQ(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*").size(), 1);
     }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <pthread.h>
 #include <semaphore.h>
 #include <unistd.h>
@@ -73,8 +72,9 @@ void ShutdownDeadline::disarm() {
     changed.notify_all();
 }
 
-void ShutdownDeadline::endTheProcess() {
-    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kEndedNote, std::strlen(kEndedNote));
+void ShutdownDeadline::endTheProcess(const std::string& whatWasLeft) {
+    const std::string note = kEndedNote + whatWasLeft;
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, note.data(), note.size());
     std::_Exit(0);
 }
 

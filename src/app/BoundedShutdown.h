@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace app {
@@ -43,13 +44,13 @@ public:
     // What the process writes to its standard error when a deadline ends it.
     static constexpr const char* kEndedNote = "SonoCraft did not finish its shutdown in time and ended it there\n";
 
-    // Writes kEndedNote and ends the process with status 0: the application's
-    // `end`. The note is written past the standard streams' lock, which a
-    // thread held up in a write may hold.
-    [[noreturn]] static void endTheProcess();
+    // Writes kEndedNote, then `whatWasLeft`, and ends the process with status
+    // 0: the application's `end`. The note is written past the standard
+    // streams' lock, which a thread held up in a write may hold.
+    [[noreturn]] static void endTheProcess(const std::string& whatWasLeft);
 
     // `end` runs on the deadline's own thread when the time is up by
-    // `clock`; the application passes endTheProcess.
+    // `clock`; the application's ends with endTheProcess.
     ShutdownDeadline(int reachLimitMs, int limitMs, std::function<void()> end,
                      const ShutdownClock& clock = ShutdownClock::system());
     // Disarms and stops its thread.

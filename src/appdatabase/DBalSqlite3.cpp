@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace appdatabase {
@@ -110,6 +111,7 @@ bool DBalSqlite3::openWithKeys(const juce::String& keyText) {
 }
 
 bool DBalSqlite3::openAgain(const juce::String& keyText) {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     releaseStatements();
     const bool readable = openWithKeys(keyText);
     renewStatements();
@@ -117,9 +119,61 @@ bool DBalSqlite3::openAgain(const juce::String& keyText) {
 }
 
 void DBalSqlite3::close() {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     releaseStatements();
     closeConnection();
     renewStatements();
+}
+
+DBalSqlite3::EndHold::EndHold(std::unique_lock<std::recursive_timed_mutex> replacing_, sqlite3_mutex* calls_)
+    : replacing(std::move(replacing_)), calls(calls_) {}
+
+DBalSqlite3::EndHold::EndHold(EndHold&& other) noexcept
+    : replacing(std::move(other.replacing)), calls(std::exchange(other.calls, nullptr)) {}
+
+DBalSqlite3::EndHold& DBalSqlite3::EndHold::operator=(EndHold&& other) noexcept {
+    if (this != &other) {
+        letGo();
+        replacing = std::move(other.replacing);
+        calls = std::exchange(other.calls, nullptr);
+    }
+    return *this;
+}
+
+DBalSqlite3::EndHold::~EndHold() {
+    letGo();
+}
+
+void DBalSqlite3::EndHold::letGo() {
+    if (calls != nullptr)
+        sqlite3_mutex_leave(std::exchange(calls, nullptr));
+    if (replacing.owns_lock())
+        replacing.unlock();
+}
+
+// The connection's own mutex, which SQLite holds through every call on it
+// (a serialized connection), keeps every thread out at once: each stops at
+// the edge of its next call, none inside one. It is polled, not waited for,
+// so that a call that does not end within the time is given up on.
+DBalSqlite3::EndHold DBalSqlite3::holdForTheEnd(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    std::unique_lock<std::recursive_timed_mutex> replacing(connectionLock, until);
+    if (!replacing.owns_lock())
+        return {};
+    sqlite3_mutex* const calls = database != nullptr ? sqlite3_db_mutex(database) : nullptr;
+    if (calls == nullptr)
+        return {std::move(replacing), nullptr};
+    while (sqlite3_mutex_try(calls) != SQLITE_OK) {
+        if (std::chrono::steady_clock::now() >= until)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EndHold hold(std::move(replacing), calls);
+    if (sqlite3_get_autocommit(database) == 0)
+        sqlite3_exec(database, "ROLLBACK TRANSACTION;", nullptr, nullptr, nullptr);
+    if (sqlite3_txn_state(database, nullptr) == SQLITE_TXN_WRITE)
+        return {};
+    return hold;
 }
 
 // A file keyed by an earlier version through the passphrase derivation is
@@ -255,6 +309,7 @@ void DBalSqlite3::configureConnection() {
 }
 
 sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     releaseStatements();
     const bool readable = openWithKey(withKey);
     renewStatements();
@@ -275,6 +330,7 @@ void DBalSqlite3::reopenBestEffort() {
 }
 
 bool DBalSqlite3::ensureEncrypted() {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     if (openEncrypted() != nullptr)
         return true;
     releaseStatements();
@@ -285,6 +341,7 @@ bool DBalSqlite3::ensureEncrypted() {
 }
 
 bool DBalSqlite3::ensureDecrypted() {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     if (openUnencrypted() != nullptr)
         return true;
     releaseStatements();
@@ -333,6 +390,7 @@ bool DBalSqlite3::copyThroughBackup(const juce::File& target, const juce::Memory
 }
 
 bool DBalSqlite3::backupTo(const juce::File& target) {
+    const std::lock_guard<std::recursive_timed_mutex> replacing(connectionLock);
     const juce::File original(juce::String::fromUTF8(path.c_str()));
     if (target == original || database == nullptr || !ensureEncrypted())
         return false;

@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_mutex;
 
 namespace appdatabase {
 
@@ -53,6 +55,38 @@ public:
     // Closes the file: every request fails from then on, as on a file that
     // did not open.
     void close();
+
+    // The connection taken from every other thread, for an end of the
+    // process that cannot wait for them to stop: a call on it under way on
+    // another thread ends first, every later one waits while the hold lives,
+    // and a transaction left open is rolled back, so the file holds what was
+    // last committed, with no journal beside it. On a closed connection it
+    // holds nothing but keeps it from being opened again. Let go on the
+    // thread that took it.
+    class EndHold {
+    public:
+        EndHold() = default;
+        EndHold(EndHold&& other) noexcept;
+        EndHold& operator=(EndHold&& other) noexcept;
+        ~EndHold();
+        EndHold(const EndHold&) = delete;
+        EndHold& operator=(const EndHold&) = delete;
+
+        // Taken, as opposed to given up on.
+        explicit operator bool() const { return replacing.owns_lock(); }
+
+    private:
+        friend class DBalSqlite3;
+        EndHold(std::unique_lock<std::recursive_timed_mutex> replacing, sqlite3_mutex* calls);
+        void letGo();
+
+        std::unique_lock<std::recursive_timed_mutex> replacing;
+        sqlite3_mutex* calls = nullptr;
+    };
+    // Empty when the connection could not be taken within `within`: a call
+    // of another thread did not end, or a transaction left open could not be
+    // rolled back. Any thread.
+    EndHold holdForTheEnd(std::chrono::milliseconds within);
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }
@@ -143,6 +177,9 @@ private:
     int execTransactionStatement(const char* sql);
     void damageMet();
 
+    // Taken by every call that closes the connection or opens it again, and
+    // by an end's hold: `database` changes only under it.
+    std::recursive_timed_mutex connectionLock;
     sqlite3* database = nullptr;
     bool opened = false;
     bool heldByLock = false;

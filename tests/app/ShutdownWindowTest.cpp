@@ -584,9 +584,10 @@ using HeldMessageThreadWindowTest = LibraryAfterASignalTest;
 // A signal while another program holds the display and the message thread
 // waits for the server's answer: the quit it asks for never reaches the
 // ordered shutdown, and the deadline the signal set ends the process with
-// status 0 once its 10 s are up. What was kept before is kept: the library
-// is whole at the next start, the user's presets in it (that start reads it
-// through, as after any run cut short).
+// status 0 once its 10 s are up. Its end closes the library itself first,
+// from its own thread, so nothing marks the library in use and the next
+// start opens it as it was, the user's presets in it; it says on standard
+// error what it could not keep.
 TEST_F(HeldMessageThreadWindowTest, ASignalEndsTheApplicationWhileTheDisplayHoldsItsMessageThread) {
     ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_message_thread_install.png")));
     ASSERT_TRUE(addUserPresets(library(), 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
@@ -610,7 +611,13 @@ TEST_F(HeldMessageThreadWindowTest, ASignalEndsTheApplicationWhileTheDisplayHold
     run.next = startAgain(artifacts.getChildFile("held_message_thread_next_start.png"));
 
     EXPECT_EQ(run.status, 0) << run;
+    EXPECT_TRUE(run.endedByDeadline) << run;
+    EXPECT_TRUE(run.left.isEmpty()) << run;
+    EXPECT_TRUE(run.output.contains("What it could not do: keep the usage events not sent yet; keep the window's"))
+        << run;
+    EXPECT_FALSE(run.output.contains("close the library")) << run;
     expectTheNextStartFindsItWhole(run, "3");
+    EXPECT_TRUE(run.next.left.isEmpty()) << run;
 }
 
 using ShutdownWindowTest = ApplicationWindowFixture;

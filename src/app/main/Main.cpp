@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
+#include "app/ShutdownSteps.h"
 #include "app/SingleInstance.h"
 #include "analytics/DeferredUsageLog.h"
 #include "analytics/UsageAnalyticsDestination.h"
@@ -134,6 +135,8 @@ public:
         cloudAccount = std::make_unique<cloud::CloudUserAccount>();
         options.userAccount = cloudAccount.get();  // the creator of new presets
         model = std::make_unique<model::AppModel>(std::move(options));
+        shutdownSteps.libraryOpened(model->getStorage());
+        shutdownSteps.toDo(app::ShutdownSteps::Step::keepSettings);
         // A quit asked for while the library was made ready ends the start
         // here, before a window shows.
         if (juce::MessageManager::getInstance()->hasStopMessageBeenSent())
@@ -142,6 +145,7 @@ public:
                                                                            model->getApplicationVersion(), dataFolder);
         usageLog.setDestination(analytics.get());
         analytics->start();
+        shutdownSteps.toDo(app::ShutdownSteps::Step::keepUsageEvents);
 
         // The content services announce the content once they have prepared it.
         contentServices = std::make_unique<app::ContentServicesHost>(*model, messageThread, &usageLog, &resources);
@@ -216,6 +220,7 @@ public:
         // a busy or held one answers late.
         if (analytics != nullptr)
             analytics->stopAndKeepUnsent();
+        shutdownSteps.done(app::ShutdownSteps::Step::keepUsageEvents);
         // The content services' threads may still be logging: a call under
         // way ends before the destination goes.
         usageLog.setDestination(nullptr);
@@ -229,10 +234,12 @@ public:
             developerPage->stopWorkers();  // they read the model's storage
         if (model != nullptr)
             model->getStorage().close();
+        shutdownSteps.done(app::ShutdownSteps::Step::closeLibrary);
         if (mainWindow != nullptr)
             mainWindow->recordGeometry();
         if (model != nullptr)
             model->saveSettingsIfNeeded();
+        shutdownSteps.done(app::ShutdownSteps::Step::keepSettings);
         mainWindow.reset();  // before the browse state its pane shows
         developerPage.reset();
         developerServices.reset();
@@ -465,9 +472,12 @@ private:
     std::unique_ptr<developer::AppModelDeveloperServices> developerServices;
     std::unique_ptr<developer::ZaziredAriveTestView> developerPage;
     std::unique_ptr<app::MainWindow> mainWindow;
+    // What the shutdown has done, for an end by the deadline, which closes
+    // the library where the shutdown did not get to it.
+    app::ShutdownSteps shutdownSteps;
     // Armed by the first quit request; ends a shutdown held up by a thread.
     app::ShutdownDeadline shutdownDeadline{app::ShutdownDeadline::kReachLimitMs, app::ShutdownDeadline::kLimitMs,
-                                           app::ShutdownDeadline::endTheProcess};
+                                           [this] { shutdownSteps.endTheProcess(); }};
     std::unique_ptr<app::TerminationSignals> terminationSignals;
 };
 

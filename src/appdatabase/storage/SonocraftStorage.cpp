@@ -13,6 +13,8 @@
 #include "catalogue/effects/PresetDataLayout.h"
 #include "catalogue/products/ProductModelTable.h"
 
+#include <algorithm>
+
 namespace appdatabase {
 
 namespace {
@@ -94,12 +96,37 @@ SonocraftStorage::~SonocraftStorage() {
 }
 
 void SonocraftStorage::close() {
-    if (closed)
-        return;
-    closed = true;
-    // A check cut short by the end of the run is due again.
-    const bool checkOutstanding = checkDue && (backgroundCheck == nullptr || !backgroundCheck->hasFinished());
+    {
+        const std::lock_guard<std::timed_mutex> ending(endLock);
+        if (!closed) {
+            closed = true;
+            database->close();
+            markTheRunEnded();
+        }
+    }
+    // Once the marks are written: what the check finds from here on is left
+    // to the next start, which the marks send to check again.
     backgroundCheck.reset();
+}
+
+DBalSqlite3::EndHold SonocraftStorage::closeAtTheEnd(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    std::unique_lock<std::timed_mutex> ending(endLock, until);
+    if (!ending.owns_lock())
+        return {};
+    auto hold = database->holdForTheEnd(
+        std::max(std::chrono::milliseconds(0),
+                 std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())));
+    if (hold && !closed) {
+        closed = true;
+        markTheRunEnded();
+    }
+    return hold;
+}
+
+void SonocraftStorage::markTheRunEnded() {
+    // A check cut short by the end of the run is due again.
+    const bool checkOutstanding = checkDue && !checkReported;
     // Damage met during the run is checked page by page at the next start,
     // whatever the file's size.
     bool damageKnown = unrepaired;
@@ -107,7 +134,6 @@ void SonocraftStorage::close() {
         damageKnown = true;
         marks.noteDamage(finding);
     }
-    database->close();
     marks.runEnded(checkOutstanding, damageKnown);
 }
 
@@ -280,11 +306,17 @@ bool SonocraftStorage::checkInBackgroundWhenDue(std::function<void(const juce::S
 void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
                                                const std::function<void(const juce::String&)>& onFinished) {
     juce::String report;
-    if (damage.isNotEmpty()) {
-        report = damagedUntilNextStart(damage, marks.noteDamage(damage), folder);
-        const std::lock_guard<std::mutex> scoped(findingLock);
-        backgroundFinding = damage;
-        backgroundReport = report;
+    {
+        const std::lock_guard<std::timed_mutex> ending(endLock);
+        if (closed)
+            return;
+        checkReported = true;
+        if (damage.isNotEmpty()) {
+            report = damagedUntilNextStart(damage, marks.noteDamage(damage), folder);
+            const std::lock_guard<std::mutex> scoped(findingLock);
+            backgroundFinding = damage;
+            backgroundReport = report;
+        }
     }
     if (onFinished)
         onFinished(report);
@@ -292,7 +324,11 @@ void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
 
 void SonocraftStorage::whenDamageMet(std::function<void(const juce::String&)> told) {
     database->whenFirstDamaged([this, told = std::move(told)] {
-        const auto report = damagedUntilNextStart({}, marks.noteDamage({}), folder);
+        juce::String report;
+        {
+            const std::lock_guard<std::timed_mutex> ending(endLock);
+            report = damagedUntilNextStart({}, marks.noteDamage({}), folder);
+        }
         {
             const std::lock_guard<std::mutex> scoped(findingLock);
             damageMetReport = report;

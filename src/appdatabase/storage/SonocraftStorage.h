@@ -12,6 +12,7 @@
 #include "appdatabase/storage/ResourceProviderIf.h"
 #include "appdatabase/storage/UserAccountIf.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,13 @@ public:
     // shutdown waiting on the display server, leave the library as a whole
     // run does.
     void close();
+    // The same for an end that cannot wait for the library's users to stop,
+    // from any thread as the process ends: the connection is taken from every
+    // thread (DBalSqlite3::holdForTheEnd) rather than closed, and the marks
+    // are left as close() leaves them. The hold comes back to be kept until
+    // the process ends; empty when the library could not be taken within
+    // `within`, its marks then unchanged. After close() it holds nothing.
+    DBalSqlite3::EndHold closeAtTheEnd(std::chrono::milliseconds within);
 
     // The content updater's cache, once it exists (it is built over this
     // storage's database, so after it); null detaches it before it goes.
@@ -257,6 +265,8 @@ private:
     juce::MemoryBlock toStoredOrder(const BE_Sonocraft& record, const juce::MemoryBlock& data) const;
 
     juce::String getBackgroundFinding() const;
+    // The marks as the end of the run leaves them; under endLock.
+    void markTheRunEnded();
     void backgroundCheckFinished(const juce::String& damage,
                                  const std::function<void(const juce::String&)>& onFinished);
 
@@ -300,7 +310,12 @@ private:
     bool templatesOnly = false;
     bool anySegment = false;
     std::unique_ptr<DBal> database;
-    bool closed = false;
+    // Taken by the end of the run, whichever thread ends it, and by whatever
+    // notes damage meanwhile, so the marks are written one at a time and
+    // nothing is noted for a run the marks have ended.
+    std::timed_mutex endLock;
+    bool closed = false;         // guarded by endLock
+    bool checkReported = false;  // guarded by endLock: the background check told what it found
 };
 
 }  // namespace appdatabase

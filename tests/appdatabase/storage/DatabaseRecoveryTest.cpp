@@ -15,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -222,6 +223,74 @@ TEST_F(DatabaseRecoveryTest, AClosedLibraryLeavesNoMarkOfUseUnlessACheckIsStillD
         stop();
         EXPECT_FALSE(inUseMarker().existsAsFile());
     }
+}
+
+// An end that cannot wait for the library's users to stop takes the
+// library from them instead, from a thread of its own: a change another
+// user left open is rolled back and the mark of a run still using the
+// library goes, so the file holds what was last committed, with no journal
+// beside it, and the next start opens it without reading it through. After
+// close() there is nothing more to do.
+TEST_F(DatabaseRecoveryTest, AnEndThatCannotWaitLeavesTheLibraryAsLastCommitted) {
+    startWithUserPresets();
+    for (const bool closedBefore : {false, true}) {
+        SCOPED_TRACE(closedBefore ? "closed before" : "a change left open");
+        auto& storage = start();
+        if (closedBefore) {
+            storage.close();
+        } else {
+            std::thread([&storage] {
+                ASSERT_EQ(storage.getDBal().beginTransaction(), SQLITE_OK);
+                ASSERT_TRUE(storage.getDBal().exec("DELETE FROM sonocraft WHERE isUser=1"));
+            }).join();
+        }
+        auto taken = std::async(std::launch::async, [&storage] {
+            const auto hold = storage.closeAtTheEnd(std::chrono::seconds(kCheckWaitSeconds));
+            return static_cast<bool>(hold);
+        });
+        EXPECT_TRUE(taken.get());
+        EXPECT_FALSE(inUseMarker().existsAsFile());
+        EXPECT_FALSE(folder().getChildFile("databaseV1.sqlite3-journal").exists());
+        EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+        stop();
+        EXPECT_FALSE(start().checkInBackgroundWhenDue({}));
+        stop();
+    }
+}
+
+// A call on the library that does not end holds the end back no longer than
+// its time: the end gives up, the library and its mark as they were, and
+// takes it once the call has ended.
+TEST_F(DatabaseRecoveryTest, AnEndGivesUpOnACallThatDoesNotEndAndLeavesTheMark) {
+    startWithUserPresets();
+    auto& storage = start();
+    // The call waits inside SQLite, where it holds the connection.
+    struct Held {
+        juce::WaitableEvent inside;
+        juce::WaitableEvent letGo{true};  // stays signalled for every later question
+    } held;
+    sqlite3_progress_handler(
+        storage.getDBal().getDatabase(), 1,
+        [](void* context) {
+            auto* call = static_cast<Held*>(context);
+            call->inside.signal();
+            call->letGo.wait(kCheckWaitSeconds * 1000);
+            return 0;
+        },
+        &held);
+    auto call = std::async(std::launch::async, [&storage] { return storage.getSonocraftById("f1") != nullptr; });
+    ASSERT_TRUE(held.inside.wait(kCheckWaitSeconds * 1000));
+
+    EXPECT_FALSE(storage.closeAtTheEnd(std::chrono::milliseconds(100)));
+    EXPECT_TRUE(inUseMarker().existsAsFile());
+
+    held.letGo.signal();
+    EXPECT_TRUE(call.get());
+    sqlite3_progress_handler(storage.getDBal().getDatabase(), 0, nullptr, nullptr);
+    EXPECT_TRUE(storage.closeAtTheEnd(std::chrono::seconds(kCheckWaitSeconds)));
+    EXPECT_FALSE(inUseMarker().existsAsFile());
+    stop();
 }
 
 // The check reads the file while the application writes to it: a write

@@ -96,11 +96,15 @@ void ShutdownDeadline::watch() {
 namespace {
 
 sem_t signalled;
+// Set by the handler itself, on the thread the signal came to.
+std::atomic<bool> signalCame{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
 std::atomic<bool> watchLeaving{false};
 
 constexpr int kTerminationSignals[] = {SIGHUP, SIGTERM, SIGINT};
 
 extern "C" void onTerminationSignal(int) {
+    signalCame = true;
     sem_post(&signalled);  // async-signal-safe
 }
 
@@ -122,6 +126,7 @@ void TerminationSignals::holdBackFromNowOn() {
 TerminationSignals::TerminationSignals(ShutdownDeadline& deadline_, std::function<void()> quit_)
     : deadline(deadline_), quit(std::move(quit_)) {
     sem_init(&signalled, 0, 0);
+    signalCame = false;
     watchLeaving = false;
     watcher = std::thread([this] { watch(); });
     // Over whatever handler is there, the toolkit's included.
@@ -145,6 +150,10 @@ TerminationSignals::~TerminationSignals() {
     watchLeaving = true;
     sem_post(&signalled);
     watcher.join();
+}
+
+bool TerminationSignals::hasSignalCome() const {
+    return signalCame;
 }
 
 void TerminationSignals::watch() {

@@ -104,6 +104,12 @@ public:
     TerminationSignals(ShutdownDeadline& deadline, std::function<void()> quit);
     ~TerminationSignals();
 
+    // Whether a signal has come since the object was made, whether or not
+    // its quit has reached `quit`: the thread that hands it over may run
+    // late on a busy machine. One held back since the process began is
+    // known once the constructor has returned. Any thread.
+    bool hasSignalCome() const;
+
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 

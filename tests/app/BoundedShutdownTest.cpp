@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -279,6 +280,39 @@ TEST(TerminationSignalsTest, EachSignalQuitsUnderTheDeadlineAndAnIgnoredSighupSt
             }
         }
         ::sigaction(c.signal, &before, nullptr);
+    }
+}
+
+// A signal held back since the process began is known as soon as the
+// handlers are in, before its quit has been handed over: the thread that
+// hands it over may run late on a busy machine, and the start asks this
+// to end before its window whenever that thread runs.
+TEST(TerminationSignalsTest, ASignalHeldBackIsKnownBeforeItsQuitIsHandedOver) {
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        struct sigaction starter {};
+        struct sigaction before {};
+        starter.sa_handler = SIG_DFL;
+        sigemptyset(&starter.sa_mask);
+        ASSERT_EQ(::sigaction(signal, &starter, &before), 0);
+        sigset_t mask;
+        ASSERT_EQ(pthread_sigmask(SIG_SETMASK, nullptr, &mask), 0);
+        app::TerminationSignals::holdBackFromNowOn();
+        ASSERT_EQ(::raise(signal), 0);  // pending for this thread until the handlers are in
+        {
+            Deadline watch(kFailsafeMs, kFailsafeMs);
+            juce::WaitableEvent handingOver;
+            juce::WaitableEvent handedOver;
+            const app::TerminationSignals signals(watch.deadline, [&] {
+                handingOver.wait(kFailsafeMs);
+                handedOver.signal();
+            });
+            EXPECT_TRUE(signals.hasSignalCome());
+            handingOver.signal();
+            EXPECT_TRUE(handedOver.wait(kFailsafeMs));
+        }
+        pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+        ::sigaction(signal, &before, nullptr);
     }
 }
 

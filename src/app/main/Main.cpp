@@ -138,9 +138,12 @@ public:
         shutdownSteps.libraryOpened(model->getStorage());
         shutdownSteps.toDo(app::ShutdownSteps::Step::keepSettings);
         // A quit asked for while the library was made ready ends the start
-        // here, before a window shows.
-        if (juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+        // here, before a window shows. A signal's own quit comes from the
+        // signals' thread, which a busy machine may run only after this.
+        if (juce::MessageManager::getInstance()->hasStopMessageBeenSent() || terminationSignals->hasSignalCome()) {
+            quitNow();
             return;
+        }
         analytics = std::make_unique<analytics::UsageAnalyticsDestination>(model->getSettings(),
                                                                            model->getApplicationVersion(), dataFolder);
         usageLog.setDestination(analytics.get());

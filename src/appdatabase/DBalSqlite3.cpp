@@ -155,8 +155,7 @@ void DBalSqlite3::EndHold::letGo() {
 // (a serialized connection), keeps every thread out at once: each stops at
 // the edge of its next call, none inside one. It is polled, not waited for,
 // so that a call that does not end within the time is given up on.
-DBalSqlite3::EndHold DBalSqlite3::holdForTheEnd(std::chrono::milliseconds within) {
-    const auto until = std::chrono::steady_clock::now() + within;
+DBalSqlite3::EndHold DBalSqlite3::holdForTheEnd(std::chrono::steady_clock::time_point until) {
     std::unique_lock<std::recursive_timed_mutex> replacing(connectionLock, until);
     if (!replacing.owns_lock())
         return {};

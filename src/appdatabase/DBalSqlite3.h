@@ -83,10 +83,10 @@ public:
         std::unique_lock<std::recursive_timed_mutex> replacing;
         sqlite3_mutex* calls = nullptr;
     };
-    // Empty when the connection could not be taken within `within`: a call
-    // of another thread did not end, or a transaction left open could not be
+    // Empty when the connection could not be taken by `until`: a call of
+    // another thread did not end, or a transaction left open could not be
     // rolled back. Any thread.
-    EndHold holdForTheEnd(std::chrono::milliseconds within);
+    EndHold holdForTheEnd(std::chrono::steady_clock::time_point until);
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }

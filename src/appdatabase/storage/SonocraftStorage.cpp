@@ -13,8 +13,6 @@
 #include "catalogue/effects/PresetDataLayout.h"
 #include "catalogue/products/ProductModelTable.h"
 
-#include <algorithm>
-
 namespace appdatabase {
 
 namespace {
@@ -114,9 +112,7 @@ DBalSqlite3::EndHold SonocraftStorage::closeAtTheEnd(std::chrono::milliseconds w
     std::unique_lock<std::timed_mutex> ending(endLock, until);
     if (!ending.owns_lock())
         return {};
-    auto hold = database->holdForTheEnd(
-        std::max(std::chrono::milliseconds(0),
-                 std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())));
+    auto hold = database->holdForTheEnd(until);
     if (hold && !closed) {
         closed = true;
         markTheRunEnded();

@@ -311,8 +311,8 @@ private:
     bool anySegment = false;
     std::unique_ptr<DBal> database;
     // Taken by the end of the run, whichever thread ends it, and by whatever
-    // notes damage meanwhile, so the marks are written one at a time and
-    // nothing is noted for a run the marks have ended.
+    // notes damage meanwhile, so the marks are written one at a time; what
+    // the background check finds after the end is left to the next start.
     std::timed_mutex endLock;
     bool closed = false;         // guarded by endLock
     bool checkReported = false;  // guarded by endLock: the background check told what it found

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/ButtonDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace ui {
 
 // Asked before a store replaces the preset stored in a slot of the pedal:
 // keeping it is the default answer.
-class ReplaceStoredPresetDialog : public ButtonDialog {
+class ReplaceStoredPresetDialog : public QuestionDialog<bool> {
 public:
     static constexpr const char* kTitle = "Replace a stored SonoCraft?";
 
@@ -20,11 +20,6 @@ public:
 
     void keep() { answerWith(false); }
     void replace() { answerWith(true); }
-
-private:
-    void answerWith(bool replacing);
-
-    std::function<void(bool)> pendingAnswer;
 };
 
 }  // namespace ui

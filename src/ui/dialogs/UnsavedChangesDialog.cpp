@@ -6,7 +6,7 @@
 namespace ui {
 
 UnsavedChangesDialog::UnsavedChangesDialog()
-    : ButtonDialog(kTitle, {}, getImageResource("saveicon_png"), {"Cancel", "Discard", "Save"}) {
+    : QuestionDialog(kTitle, {}, getImageResource("saveicon_png"), {"Cancel", "Discard", "Save"}) {
     bindButtons({[this] { cancel(); }, [this] { discard(); }, [this] { save(); }});
     setDefaultButton(2);
 }
@@ -32,7 +32,7 @@ void UnsavedChangesDialog::prepareForLeftEdits(const juce::String& sonocraftName
 }
 
 void UnsavedChangesDialog::ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer) {
-    pendingAnswer = std::move(answer);
+    awaitAnswer(std::move(answer));
     getButton(0).setVisible(canStay);
     // Escape answers as Cancel does; without a way to stay it answers
     // nothing, for the edits are only dropped by the user's Discard.
@@ -41,15 +41,6 @@ void UnsavedChangesDialog::ask(const juce::String& question, bool canStay, std::
     resetIcon();
     // The question about edits the pedal has left takes a third line.
     setSizeForMessage(510, 290, 0.7f);
-}
-
-void UnsavedChangesDialog::answerWith(Choice choice) {
-    // Taken first: the answer may ask again, and close may show the next dialog.
-    auto answer = std::move(pendingAnswer);
-    pendingAnswer = nullptr;
-    close();
-    if (answer)
-        answer(choice);
 }
 
 }  // namespace ui

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "ui/dialogs/ButtonDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
 
 #include <functional>
 
 namespace ui {
 
+// The answers to the question about edits that are not saved.
+enum class UnsavedChangesChoice { cancel, discard, save };
+
 // Asked before the SonoCraft open in the editor is left while it has edits
 // that are not saved: save them first, drop them, or stay with them.
-class UnsavedChangesDialog : public ButtonDialog {
+class UnsavedChangesDialog : public QuestionDialog<UnsavedChangesChoice> {
 public:
-    enum class Choice { cancel, discard, save };
+    using Choice = UnsavedChangesChoice;
 
     static constexpr const char* kTitle = "Unsaved changes";
 
@@ -28,12 +31,9 @@ public:
     void save() { answerWith(Choice::save); }
 
 private:
-    void answerWith(Choice choice);
     void ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer);
     juce::String lineFitting(const juce::String& sonocraftName,
                              const std::function<juce::String(const juce::String&)>& line);
-
-    std::function<void(Choice)> pendingAnswer;
 };
 
 }  // namespace ui

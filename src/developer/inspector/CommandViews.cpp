@@ -68,61 +68,83 @@ std::unique_ptr<Command> decodeOwn(const Bytes& bytes) {
     return command;
 }
 
+using Line = CommandSpecificContentComponent::Line;
+using Lines = std::vector<Line>;
+
+// What a view shows of a command of its own id: the lines of the command, or
+// of none yet for a null one. The context tells what the application knows.
+template <typename Command>
+using LinesOf = Lines (*)(const Command*, const CommandProtocolDebuggerContext&);
+
+template <typename Command>
+Lines noLines(const Command*, const CommandProtocolDebuggerContext&) {
+    return {};
+}
+
 // Shows nothing beyond the row's header.
-class RequestView : public CommandSpecificContentComponent {
+class HeaderOnlyView : public CommandSpecificContentComponent {
 public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
     void showCommand(Bytes) override {}
 };
 
-// Decodes each passing request of its own id; the lines show what the last
-// one carried, nothing of an earlier one, as the row's header shows the last.
-template <typename Request>
-class DecodingRequestView : public CommandSpecificContentComponent {
+// The scaffold of every view that reads commands: it decodes each passing
+// command of its own id, and the lines show what the last one carried,
+// nothing of an earlier one, as the row's header shows the last.
+template <typename Command, LinesOf<Command> linesOf>
+class LinesView : public CommandSpecificContentComponent {
 public:
-    using CommandSpecificContentComponent::CommandSpecificContentComponent;
+    LinesView(CommandComponent* owner, CommandProtocolDebuggerContext* context)
+        : CommandSpecificContentComponent(owner, context), lines(linesOf(nullptr, *context)) {}
 
     void showCommand(Bytes bytes) override {
-        if (const auto request = decodeOwn<Request>(bytes); request != nullptr) {
-            decode(*request);
-            repaint();
-        }
+        if (const auto command = decodeOwn<Command>(bytes); command != nullptr)
+            take(*command);
     }
+    std::vector<Line> getLines() const override { return lines; }
 
 protected:
-    // Replaces everything the view shows by what the request carries.
-    virtual void decode(const Request& request) = 0;
+    void take(const Command& command) {
+        lines = linesOf(&command, *context);
+        repaint();
+    }
+
+private:
+    Lines lines;
 };
+
+template <typename Request, LinesOf<Request> linesOf = noLines<Request>>
+using RequestView = LinesView<Request, linesOf>;
+
+template <typename Response>
+using Delivers = bool (*)(const Response&);
+
+template <typename Response>
+bool always(const Response&) {
+    return true;
+}
 
 // Shows what each passing answer of its own id carries, the pedal's own
 // and those it makes up itself: a press answers the row's held request as
 // the played device would and hands the answer to the application as a
-// received command.
-template <typename Request, typename Response>
-class ResponseView : public CommandSpecificContentComponent {
+// received command, when `delivers` lets it go.
+template <typename Request, typename Response, LinesOf<Response> linesOf = noLines<Response>,
+          Delivers<Response> delivers = always<Response>>
+class ResponseView : public LinesView<Response, linesOf> {
 public:
-    using CommandSpecificContentComponent::CommandSpecificContentComponent;
+    using LinesView<Response, linesOf>::LinesView;
 
-    void showCommand(Bytes bytes) override {
-        if (const auto response = decodeOwn<Response>(bytes); response != nullptr && show(*response))
-            repaint();
-    }
     void mouseDown(const juce::MouseEvent&) override { answer(); }
 
 protected:
-    // Whether an answer made up here goes to the application.
-    virtual bool isDelivered(const Response&) const { return true; }
-    // Takes in what the answer carries; true when the lines changed.
-    virtual bool show(const Response&) { return false; }
-
     void answer() {
-        const Bytes pending = owner->getPendingRequest();
-        if (pending == nullptr || context->dispatcher == nullptr)
+        const CommandSpecificContentComponent::Bytes pending = this->owner->getPendingRequest();
+        if (pending == nullptr || this->context->dispatcher == nullptr)
             return;
         const auto& protocol = fp::getProtocolContext();
         const Request request(protocol, *pending->copyForReading());
         const auto requestBytes = request.serializeToBuffer();
-        const auto reply = context->dispatcher->dispatch(*requestBytes);
+        const auto reply = this->context->dispatcher->dispatch(*requestBytes);
         if (reply == nullptr)
             return;
         const auto replyBytes = reply->serializeToBuffer();
@@ -130,13 +152,12 @@ protected:
         if (header.commandId != Response::kCommandId)
             return;
         const Response response(protocol, *replyBytes);
-        if (!isDelivered(response))
+        if (!delivers(response))
             return;
-        show(response);
+        this->take(response);
         const events::ReceivedCommandProtocolMessage message(response.serializeToBuffer());
-        if (context->messageListener != nullptr)
-            context->messageListener->handleEvent(message);
-        repaint();
+        if (this->context->messageListener != nullptr)
+            this->context->messageListener->handleEvent(message);
     }
 };
 
@@ -153,360 +174,240 @@ juce::String inOutLine(int inOut) {
     }
 }
 
-void addInOutLine(std::vector<CommandSpecificContentComponent::Line>& lines, int inOut) {
+void addInOutLine(Lines& lines, int inOut) {
     if (const auto text = inOutLine(inOut); text.isNotEmpty())
         lines.push_back({3, text});
 }
 
-// Counts how many distinct assigned presets of the answer the application knows.
-class AssignedSonocraftReadResponseComponent
-    : public ResponseView<fc::AssignedSonocraftReadRequest, fc::AssignedSonocraftReadResponse> {
-public:
-    using ResponseView::ResponseView;
-
-    std::vector<Line> getLines() const override {
-        return {{3, "Number of unique known sonocrafts: " + shown(knownCount)},
-                {12, "Number of unique unknown sonocrafts: " + shown(unknownCount)}};
-    }
-
-private:
-    bool show(const fc::AssignedSonocraftReadResponse& response) override {
-        // A failed read counts nothing; it still goes to the application.
-        knownCount.reset();
-        unknownCount.reset();
-        if (response.resultCode != fp::ResultCode::kSuccess)
-            return true;
+// How many distinct assigned presets of the answer the application knows; a
+// failed read counts nothing (it still goes to the application).
+Lines assignedSonocraftReadLines(const fc::AssignedSonocraftReadResponse* response,
+                                 const CommandProtocolDebuggerContext& context) {
+    std::optional<int> knownCount;
+    std::optional<int> unknownCount;
+    if (response != nullptr && response->resultCode == fp::ResultCode::kSuccess) {
         std::set<std::string> ids;
-        for (const auto& assigned : response.result)
+        for (const auto& assigned : response->result)
             ids.insert(assigned.sonocraftId);
         knownCount = 0;
         unknownCount = 0;
         for (const auto& id : ids)
-            ++*(context->isKnownSonocraft != nullptr && context->isKnownSonocraft(juce::String(id)) ? knownCount
-                                                                                                    : unknownCount);
-        return true;
+            ++*(context.isKnownSonocraft != nullptr && context.isKnownSonocraft(juce::String(id)) ? knownCount
+                                                                                                  : unknownCount);
     }
-
-    std::optional<int> knownCount;
-    std::optional<int> unknownCount;
-};
+    return {{3, "Number of unique known sonocrafts: " + shown(knownCount)},
+            {12, "Number of unique unknown sonocrafts: " + shown(unknownCount)}};
+}
 
 // The preset id a create, read, update or delete request carries, where
 // the pedal takes it from: a create or an update carries the preset, a read
 // or a delete names it in its descriptor.
 template <typename Request>
-class SonocraftIdRequestView : public DecodingRequestView<Request> {
-public:
-    using DecodingRequestView<Request>::DecodingRequestView;
-
-    std::vector<CommandSpecificContentComponent::Line> getLines() const override {
-        return {{3, "Sonocraft id: " + sonocraftId}};
-    }
-
-private:
-    void decode(const Request& request) override {
-        if constexpr (std::is_same_v<typename Request::ArgumentType, framework::datamodel::Sonocraft>)
-            sonocraftId = juce::String(request.argument.scId);
-        else
-            sonocraftId = juce::String(request.entity.getAttributeText(kSonocraftIdKey));
-    }
-
+Lines sonocraftIdRequestLines(const Request* request, const CommandProtocolDebuggerContext&) {
     juce::String sonocraftId;
-};
+    if constexpr (std::is_same_v<typename Request::ArgumentType, framework::datamodel::Sonocraft>) {
+        if (request != nullptr)
+            sonocraftId = juce::String(request->argument.scId);
+    } else if (request != nullptr) {
+        sonocraftId = juce::String(request->entity.getAttributeText(kSonocraftIdKey));
+    }
+    return {{3, "Sonocraft id: " + sonocraftId}};
+}
 
 // The id of an answer with exactly one preset; only such an answer made up
 // here is delivered.
-class SonocraftReadResponseComponent : public ResponseView<fc::SonocraftReadRequest, fc::SonocraftReadResponse> {
-public:
-    using ResponseView::ResponseView;
+bool holdsOnePreset(const fc::SonocraftReadResponse& response) {
+    return response.result.size() == 1;
+}
 
-    std::vector<Line> getLines() const override { return {{3, "Sonocraft id: " + sonocraftId}}; }
-
-private:
-    bool isDelivered(const fc::SonocraftReadResponse& response) const override { return response.result.size() == 1; }
-
-    bool show(const fc::SonocraftReadResponse& response) override {
-        sonocraftId = response.result.size() == 1 ? juce::String(response.result.front().scId) : juce::String();
-        return true;
-    }
-
-    juce::String sonocraftId;
-};
+Lines sonocraftReadLines(const fc::SonocraftReadResponse* response, const CommandProtocolDebuggerContext&) {
+    const bool one = response != nullptr && holdsOnePreset(*response);
+    return {{3, "Sonocraft id: " + (one ? juce::String(response->result.front().scId) : juce::String())}};
+}
 
 // The board, slot and preset of a single-slot board update.
-class BoardUpdateRequestComponent : public DecodingRequestView<fc::BoardUpdateRequest> {
-public:
-    using DecodingRequestView::DecodingRequestView;
-
-    std::vector<Line> getLines() const override {
-        return {{3, "Boardnumber = " + shown(boardNumber)},
-                {12, "slotNumber = " + shown(slotNumber)},
-                {24, "sonocraftID = " + sonocraftId}};
-    }
-
-private:
-    void decode(const fc::BoardUpdateRequest& request) override {
-        boardNumber.reset();
-        slotNumber.reset();
-        sonocraftId.clear();
-        const auto& entity = request.entity;
-        const auto* slot = entity.findChild("slot");
-        if (slot == nullptr || entity.attributes.empty() || entity.writeFields.empty() || slot->attributes.empty())
-            return;
-        boardNumber = attributeInt(entity, "number");
-        slotNumber = attributeInt(*slot, "number");
-        if (!request.argument.empty() && !request.argument.back().slots.empty())
-            sonocraftId = juce::String(request.argument.back().slots.back().scId);
-    }
-
+Lines boardUpdateLines(const fc::BoardUpdateRequest* request, const CommandProtocolDebuggerContext&) {
     std::optional<int32_t> boardNumber;
     std::optional<int32_t> slotNumber;
     juce::String sonocraftId;
-};
+    if (request != nullptr) {
+        const auto& entity = request->entity;
+        const auto* slot = entity.findChild("slot");
+        if (slot != nullptr && !entity.attributes.empty() && !entity.writeFields.empty() && !slot->attributes.empty()) {
+            boardNumber = attributeInt(entity, "number");
+            slotNumber = attributeInt(*slot, "number");
+            if (!request->argument.empty() && !request->argument.back().slots.empty())
+                sonocraftId = juce::String(request->argument.back().slots.back().scId);
+        }
+    }
+    return {{3, "Boardnumber = " + shown(boardNumber)},
+            {12, "slotNumber = " + shown(slotNumber)},
+            {24, "sonocraftID = " + sonocraftId}};
+}
 
 // The names of the settings groups of the answer.
-class SettingsReadResponseComponent : public ResponseView<fc::SettingsReadRequest, fc::SettingsReadResponse> {
-public:
-    using ResponseView::ResponseView;
-
-    std::vector<Line> getLines() const override {
-        std::vector<Line> lines;
-        for (int i = 0; i < groupNames.size(); ++i)
-            lines.push_back({12 * (i + 1), groupNames[i]});
-        return lines;
-    }
-
-private:
-    bool show(const fc::SettingsReadResponse& response) override {
-        groupNames.clear();
-        for (const auto& group : response.result)
-            groupNames.add(juce::String(group.name));
-        return true;
-    }
-
-    juce::StringArray groupNames;
-};
+Lines settingsReadLines(const fc::SettingsReadResponse* response, const CommandProtocolDebuggerContext&) {
+    Lines lines;
+    if (response != nullptr)
+        for (const auto& group : response->result)
+            lines.push_back({12 * (static_cast<int>(lines.size()) + 1), juce::String(group.name)});
+    return lines;
+}
 
 // The keys and values of a single-group "value" update.
-class SettingsUpdateRequestComponent : public DecodingRequestView<fc::SettingsUpdateRequest> {
-public:
-    using DecodingRequestView::DecodingRequestView;
-
-    std::vector<Line> getLines() const override {
-        std::vector<Line> lines;
-        for (int i = 0; i < settingKeys.size(); ++i) {
-            lines.push_back({24 * i, settingKeys[i]});
-            lines.push_back({24 * i + 12, settingValues[i]});
-        }
+Lines settingsUpdateLines(const fc::SettingsUpdateRequest* request, const CommandProtocolDebuggerContext&) {
+    Lines lines;
+    if (request == nullptr)
         return lines;
-    }
-
-private:
-    void decode(const fc::SettingsUpdateRequest& request) override {
-        settingKeys.clear();
-        settingValues.clear();
-        const auto& fields = request.entity.writeFields;
-        if (fields.empty() || fields.back() != "value" || request.argument.size() != 1)
-            return;
-        for (const auto& setting : request.argument.front().settings) {
-            settingKeys.add(juce::String(setting.key));
-            settingValues.add(juce::String(setting.value));
-        }
-    }
-
-    juce::StringArray settingKeys;
-    juce::StringArray settingValues;
-};
-
-class MidiPCMappingReadRequestComponent : public DecodingRequestView<fc::MidiPCMappingReadRequest> {
-public:
-    using DecodingRequestView::DecodingRequestView;
-
-    std::vector<Line> getLines() const override {
-        std::vector<Line> lines;
-        addInOutLine(lines, inOut);
+    const auto& fields = request->entity.writeFields;
+    if (fields.empty() || fields.back() != "value" || request->argument.size() != 1)
         return lines;
+    for (const auto& setting : request->argument.front().settings) {
+        const int y = 12 * static_cast<int>(lines.size());
+        lines.push_back({y, juce::String(setting.key)});
+        lines.push_back({y + 12, juce::String(setting.value)});
     }
+    return lines;
+}
 
-private:
-    void decode(const fc::MidiPCMappingReadRequest& request) override {
-        inOut = request.entity.getAttributeInt("direction");
-    }
-
-    int inOut = -1;
-};
+Lines midiPCMappingReadRequestLines(const fc::MidiPCMappingReadRequest* request,
+                                    const CommandProtocolDebuggerContext&) {
+    Lines lines;
+    addInOutLine(lines, request != nullptr ? request->entity.getAttributeInt("direction") : -1);
+    return lines;
+}
 
 // The direction of the last mapping of an answer holding any; only such an
 // answer made up here is delivered.
-class MidiPCMappingReadResponseComponent
-    : public ResponseView<fc::MidiPCMappingReadRequest, fc::MidiPCMappingReadResponse> {
-public:
-    using ResponseView::ResponseView;
+template <typename Response>
+bool holdsAMapping(const Response& response) {
+    return !response.result.empty();
+}
 
-    std::vector<Line> getLines() const override {
-        std::vector<Line> lines;
-        addInOutLine(lines, inOut);
-        return lines;
-    }
-
-private:
-    bool isDelivered(const fc::MidiPCMappingReadResponse& response) const override { return !response.result.empty(); }
-
-    bool show(const fc::MidiPCMappingReadResponse& response) override {
-        const int direction = response.result.empty() ? -1 : response.result.back().direction;
-        inOut = direction == 1 || direction == 0 ? direction : -1;
-        return true;
-    }
-
-    int inOut = -1;
-};
+Lines midiPCMappingReadResponseLines(const fc::MidiPCMappingReadResponse* response,
+                                     const CommandProtocolDebuggerContext&) {
+    const int direction = response != nullptr && holdsAMapping(*response) ? response->result.back().direction : -1;
+    Lines lines;
+    addInOutLine(lines, direction == 1 || direction == 0 ? direction : -1);
+    return lines;
+}
 
 // Direction, board, slot and program number of a mapping update or delete.
 template <typename Request>
-class MidiPCMappingRequestView : public DecodingRequestView<Request> {
-public:
-    using DecodingRequestView<Request>::DecodingRequestView;
-
-    std::vector<CommandSpecificContentComponent::Line> getLines() const override {
-        std::vector<CommandSpecificContentComponent::Line> lines;
-        addInOutLine(lines, inOut);
-        lines.push_back({12, "Board =  " + shown(board)});
-        lines.push_back({24, "Slot =  " + shown(slot)});
-        lines.push_back({36, "pcValue =  " + shown(pcValue)});
-        return lines;
-    }
-
-private:
-    void decode(const Request& request) override {
-        inOut = -1;
-        board.reset();
-        slot.reset();
-        pcValue.reset();
-        if constexpr (std::is_same_v<Request, fc::MidiPCMappingUpdateRequest>) {
-            if (request.argument.size() != 1)
-                return;
-            const auto& mapping = request.argument.front();
+Lines midiPCMappingRequestLines(const Request* request, const CommandProtocolDebuggerContext&) {
+    int inOut = -1;
+    std::optional<int64_t> board;
+    std::optional<int64_t> slot;
+    std::optional<int64_t> pcValue;
+    if constexpr (std::is_same_v<Request, fc::MidiPCMappingUpdateRequest>) {
+        if (request != nullptr && request->argument.size() == 1) {
+            const auto& mapping = request->argument.front();
             if (mapping.direction == 1 || mapping.direction == 0)
                 inOut = mapping.direction;
             board = static_cast<int64_t>(mapping.board);
             slot = static_cast<int64_t>(mapping.slot);
             pcValue = mapping.pcvalue;
-        } else {
-            // An inbound mapping is named by its program number, an outbound one by its board and slot.
-            const auto& entity = request.entity;
-            inOut = entity.getAttributeInt("direction");
-            if (inOut == 1) {
-                pcValue = attributeInt(entity, "pcvalue");
-            } else if (inOut == 0) {
-                board = attributeInt(entity, "board");
-                slot = attributeInt(entity, "slot");
-            }
+        }
+    } else if (request != nullptr) {
+        // An inbound mapping is named by its program number, an outbound one by its board and slot.
+        const auto& entity = request->entity;
+        inOut = entity.getAttributeInt("direction");
+        if (inOut == 1) {
+            pcValue = attributeInt(entity, "pcvalue");
+        } else if (inOut == 0) {
+            board = attributeInt(entity, "board");
+            slot = attributeInt(entity, "slot");
         }
     }
-
-    int inOut = -1;
-    std::optional<int64_t> board;
-    std::optional<int64_t> slot;
-    std::optional<int64_t> pcValue;
-};
-
-// Only on its own id: repaints.
-template <typename Request>
-class RepaintingRequestView : public DecodingRequestView<Request> {
-public:
-    using DecodingRequestView<Request>::DecodingRequestView;
-
-private:
-    void decode(const Request&) override {}
-};
-
-// Delivers only answers holding at least one control-change mapping.
-class MidiCCMappingReadResponseComponent
-    : public ResponseView<fc::MidiCCMappingReadRequest, fc::MidiCCMappingReadResponse> {
-public:
-    using ResponseView::ResponseView;
-
-private:
-    bool isDelivered(const fc::MidiCCMappingReadResponse& response) const override { return !response.result.empty(); }
-};
+    Lines lines;
+    addInOutLine(lines, inOut);
+    lines.push_back({12, "Board =  " + shown(board)});
+    lines.push_back({24, "Slot =  " + shown(slot)});
+    lines.push_back({36, "pcValue =  " + shown(pcValue)});
+    return lines;
+}
 
 // What a live-preset update changes in layer 1: its single modifier, or
 // else its single effect section, whose one parameter a knob edit changes.
-class LiveSonocraftUpdateRequestComponent : public DecodingRequestView<fc::LiveSonocraftUpdateRequest> {
-public:
-    using DecodingRequestView::DecodingRequestView;
-
-    std::vector<Line> getLines() const override {
-        std::vector<Line> lines{{3, "Modifier id (index): " + shown(carried.modifierIndex)},
-                                {12, "_potValue: " + shown(carried.potValue)},
-                                {24, "Parameter id (curve index): " + shown(carried.curveIndex)},
-                                {36, "_active: " + shown(carried.active)},
-                                {48, "_effectId: " + shown(carried.effectId)},
-                                {60, "_parameterId: " + shown(carried.parameterId)},
-                                {72, "_parameterValue: " + shown(carried.parameterValue)}};
-        int y = 84;
-        for (const auto value : carried.curvepointValues) {
-            lines.push_back({y, "Curvepoint value: " + juce::String(value)});
-            y += 12;
-        }
-        return lines;
-    }
-
-private:
-    void decode(const fc::LiveSonocraftUpdateRequest& request) override {
-        carried = {};
-        const auto& layer = request.argument.liveSonocraft.getLayer(framework::datamodel::kLayer1);
-        if (layer.modifiers.size() == 1)
-            takeModifier(layer.modifiers.front());
-        else if (layer.effects.size() == 1)
-            takeEffect(layer.effects.front());
-    }
+struct LiveUpdateCarried {
+    std::optional<int32_t> modifierIndex, effectId, parameterId, parameterValue;
+    std::optional<uint32_t> curveIndex, potValue;
+    std::optional<bool> active;
+    std::vector<int32_t> curvepointValues;
 
     void takeModifier(const framework::datamodel::SonocraftModifierSection& section) {
-        carried.modifierIndex = section.id;
+        modifierIndex = section.id;
         if (section.potmeterValue.hasValue())
-            carried.potValue = section.potmeterValue.get();
+            potValue = section.potmeterValue.get();
         if (section.parameters.size() != 1)
             return;
         const auto& parameter = section.parameters.front();
-        carried.curveIndex = parameter.id;
-        carried.active = parameter.active;
-        carried.effectId = parameter.effectId;
-        carried.parameterId = parameter.parameterId;
-        carried.curvepointValues = parameter.curvepoints;
+        curveIndex = parameter.id;
+        active = parameter.active;
+        effectId = parameter.effectId;
+        parameterId = parameter.parameterId;
+        curvepointValues = parameter.curvepoints;
         if (!parameter.parameterValue.empty())
-            carried.parameterValue = parameter.parameterValue.front();
+            parameterValue = parameter.parameterValue.front();
     }
 
     // The pedal reads the section's id as the effect the value belongs to.
     void takeEffect(const framework::datamodel::SonocraftEffectSection& section) {
-        carried.effectId = section.id;
+        effectId = section.id;
         const auto& preset = section.presetParameters;
         const auto& status = section.statusParameters;
         if (preset.size() + status.size() != 1)
             return;
         const auto& parameter = preset.empty() ? status.front() : preset.front();
-        carried.parameterId = parameter.id;
-        carried.parameterValue = parameter.value;
+        parameterId = parameter.id;
+        parameterValue = parameter.value;
     }
-
-    struct Carried {
-        std::optional<int32_t> modifierIndex;
-        std::optional<uint32_t> curveIndex;
-        std::optional<bool> active;
-        std::optional<int32_t> effectId;
-        std::optional<int32_t> parameterId;
-        std::optional<uint32_t> potValue;
-        std::optional<int32_t> parameterValue;
-        std::vector<int32_t> curvepointValues;
-    } carried;
 };
 
-// The played product's choice (stored in the shared context) and the three
-// protocol numbers of the last answer, the pedal's or one made up here.
-// Answers only once a product is chosen.
-class VersionResponseComponent : public ResponseView<fp::command::VersionRequest, fp::command::VersionResponse>,
-                                 private juce::ComboBox::Listener {
+Lines liveSonocraftUpdateLines(const fc::LiveSonocraftUpdateRequest* request, const CommandProtocolDebuggerContext&) {
+    LiveUpdateCarried carried;
+    if (request != nullptr) {
+        const auto& layer = request->argument.liveSonocraft.getLayer(framework::datamodel::kLayer1);
+        if (layer.modifiers.size() == 1)
+            carried.takeModifier(layer.modifiers.front());
+        else if (layer.effects.size() == 1)
+            carried.takeEffect(layer.effects.front());
+    }
+    Lines lines{{3, "Modifier id (index): " + shown(carried.modifierIndex)},
+                {12, "_potValue: " + shown(carried.potValue)},
+                {24, "Parameter id (curve index): " + shown(carried.curveIndex)},
+                {36, "_active: " + shown(carried.active)},
+                {48, "_effectId: " + shown(carried.effectId)},
+                {60, "_parameterId: " + shown(carried.parameterId)},
+                {72, "_parameterValue: " + shown(carried.parameterValue)}};
+    int y = 84;
+    for (const auto value : carried.curvepointValues) {
+        lines.push_back({y, "Curvepoint value: " + juce::String(value)});
+        y += 12;
+    }
+    return lines;
+}
+
+// The three protocol numbers of the last answer, the pedal's or one made up here.
+Lines versionLines(const fp::command::VersionResponse* response, const CommandProtocolDebuggerContext&) {
+    std::optional<uint32_t> protocolVersion;
+    std::optional<uint32_t> datamodelId;
+    std::optional<uint32_t> datamodelVersion;
+    if (response != nullptr) {
+        protocolVersion = response->commandProtocolVersion;
+        datamodelId = response->datamodelId;
+        datamodelVersion = response->datamodelVersion;
+    }
+    return {{3, "Protocol version: " + shown(protocolVersion)},
+            {12, "Datamodel ID: " + shown(datamodelId)},
+            {24, "Datamodel version: " + shown(datamodelVersion)}};
+}
+
+// The version answer's lines, with the played product's choice (stored in
+// the shared context). Answers only once a product is chosen.
+class VersionResponseComponent
+    : public ResponseView<fp::command::VersionRequest, fp::command::VersionResponse, versionLines>,
+      private juce::ComboBox::Listener {
 public:
     VersionResponseComponent(CommandComponent* owner, CommandProtocolDebuggerContext* context)
         : ResponseView(owner, context) {
@@ -535,12 +436,6 @@ public:
 
     juce::ComboBox& getSelector() { return midiIdSelector; }
 
-    std::vector<Line> getLines() const override {
-        return {{3, "Protocol version: " + shown(protocolVersion)},
-                {12, "Datamodel ID: " + shown(datamodelId)},
-                {24, "Datamodel version: " + shown(datamodelVersion)}};
-    }
-
     void mouseDown(const juce::MouseEvent&) override {
         if (context->midiId != CommandProtocolDebuggerContext::kNoMidiId)
             answer();
@@ -555,16 +450,6 @@ private:
         context->setMidiId(static_cast<uint16_t>(number.getIntValue()));
     }
 
-    bool show(const fp::command::VersionResponse& response) override {
-        protocolVersion = response.commandProtocolVersion;
-        datamodelId = response.datamodelId;
-        datamodelVersion = response.datamodelVersion;
-        return true;
-    }
-
-    std::optional<uint32_t> protocolVersion;
-    std::optional<uint32_t> datamodelId;
-    std::optional<uint32_t> datamodelVersion;
     juce::ComboBox midiIdSelector;
 };
 
@@ -590,37 +475,44 @@ const std::vector<ViewPair>& viewTable() {
         {4, "Version", make<VersionResponseComponent>()},
         {6, "Event", make<ResponseView<fp::command::EventRequest, fp::command::EventResponse>>()},
         {30, "SonocraftCreate", make<ResponseView<fc::SonocraftCreateRequest, fc::SonocraftCreateResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftCreateRequest>>()},
-        {32, "SonocraftRead", make<SonocraftReadResponseComponent>(),
-         make<SonocraftIdRequestView<fc::SonocraftReadRequest>>()},
+         make<RequestView<fc::SonocraftCreateRequest, sonocraftIdRequestLines>>()},
+        {32, "SonocraftRead",
+         make<ResponseView<fc::SonocraftReadRequest, fc::SonocraftReadResponse, sonocraftReadLines, holdsOnePreset>>(),
+         make<RequestView<fc::SonocraftReadRequest, sonocraftIdRequestLines>>()},
         {34, "SonocraftUpdate", make<ResponseView<fc::SonocraftUpdateRequest, fc::SonocraftUpdateResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftUpdateRequest>>()},
+         make<RequestView<fc::SonocraftUpdateRequest, sonocraftIdRequestLines>>()},
         {36, "SonocraftDelete", make<ResponseView<fc::SonocraftDeleteRequest, fc::SonocraftDeleteResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftDeleteRequest>>()},
+         make<RequestView<fc::SonocraftDeleteRequest, sonocraftIdRequestLines>>()},
         {52, "EffectRead", make<ResponseView<fc::EffectReadRequest, fc::EffectReadResponse>>()},
         {54, "EffectUpdate", make<ResponseView<fc::EffectUpdateRequest, fc::EffectUpdateResponse>>()},
         {64, "BoardUpdate", make<ResponseView<fc::BoardUpdateRequest, fc::BoardUpdateResponse>>(),
-         make<BoardUpdateRequestComponent>()},
-        {92, "SettingsRead", make<SettingsReadResponseComponent>()},
+         make<RequestView<fc::BoardUpdateRequest, boardUpdateLines>>()},
+        {92, "SettingsRead",
+         make<ResponseView<fc::SettingsReadRequest, fc::SettingsReadResponse, settingsReadLines>>()},
         {94, "SettingsUpdate", make<ResponseView<fc::SettingsUpdateRequest, fc::SettingsUpdateResponse>>(),
-         make<SettingsUpdateRequestComponent>()},
-        {102, "MidiPCMappingRead", make<MidiPCMappingReadResponseComponent>(),
-         make<MidiPCMappingReadRequestComponent>()},
+         make<RequestView<fc::SettingsUpdateRequest, settingsUpdateLines>>()},
+        {102, "MidiPCMappingRead",
+         make<ResponseView<fc::MidiPCMappingReadRequest, fc::MidiPCMappingReadResponse, midiPCMappingReadResponseLines,
+                           holdsAMapping>>(),
+         make<RequestView<fc::MidiPCMappingReadRequest, midiPCMappingReadRequestLines>>()},
         {104, "MidiPCMappingUpdate",
          make<ResponseView<fc::MidiPCMappingUpdateRequest, fc::MidiPCMappingUpdateResponse>>(),
-         make<MidiPCMappingRequestView<fc::MidiPCMappingUpdateRequest>>()},
+         make<RequestView<fc::MidiPCMappingUpdateRequest, midiPCMappingRequestLines>>()},
         {106, "MidiPCMappingDelete",
          make<ResponseView<fc::MidiPCMappingDeleteRequest, fc::MidiPCMappingDeleteResponse>>(),
-         make<MidiPCMappingRequestView<fc::MidiPCMappingDeleteRequest>>()},
-        {112, "MidiCCMappingRead", make<MidiCCMappingReadResponseComponent>(),
-         make<RepaintingRequestView<fc::MidiCCMappingReadRequest>>()},
-        {1002, "AssignedSonocraftRead", make<AssignedSonocraftReadResponseComponent>()},
+         make<RequestView<fc::MidiPCMappingDeleteRequest, midiPCMappingRequestLines>>()},
+        {112, "MidiCCMappingRead",
+         make<ResponseView<fc::MidiCCMappingReadRequest, fc::MidiCCMappingReadResponse, noLines, holdsAMapping>>(),
+         make<RequestView<fc::MidiCCMappingReadRequest>>()},
+        {1002, "AssignedSonocraftRead",
+         make<ResponseView<fc::AssignedSonocraftReadRequest, fc::AssignedSonocraftReadResponse,
+                           assignedSonocraftReadLines>>()},
         {1004, "AssignedSonocraftUpdate",
          make<ResponseView<fc::AssignedSonocraftUpdateRequest, fc::AssignedSonocraftUpdateResponse>>()},
         {1012, "LiveSonocraftRead", make<ResponseView<fc::LiveSonocraftReadRequest, fc::LiveSonocraftReadResponse>>()},
         {1014, "LiveSonocraftUpdate",
          make<ResponseView<fc::LiveSonocraftUpdateRequest, fc::LiveSonocraftUpdateResponse>>(),
-         make<LiveSonocraftUpdateRequestComponent>()},
+         make<RequestView<fc::LiveSonocraftUpdateRequest, liveSonocraftUpdateLines>>()},
     };
     return table;
 }
@@ -642,7 +534,7 @@ std::unique_ptr<CommandSpecificContentComponent> createCommandView(int commandId
         return nullptr;
     if (commandId == pair->requestId)
         return pair->makeRequest != nullptr ? pair->makeRequest(owner, context)
-                                            : std::make_unique<RequestView>(owner, context);
+                                            : std::make_unique<HeaderOnlyView>(owner, context);
     return pair->makeResponse(owner, context);
 }
 

@@ -33,10 +33,19 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "http"))
+import hanging_answers  # noqa: E402
+
 lock = threading.Lock()
 script = []
 recorded = []
-stall_seconds = 60
+# The longest a stall or a drip hangs, a client that never gives up included.
+hang_seconds = 60
+
+
+def hang_over():
+    end = time.monotonic() + hang_seconds
+    return lambda: time.monotonic() >= end
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -114,27 +123,13 @@ class Handler(BaseHTTPRequestHandler):
         if answer.get("delayMs"):
             time.sleep(answer["delayMs"] / 1000.0)
         if answer.get("stall"):
-            time.sleep(stall_seconds)
-            self.close_connection = True
-            return
+            return hanging_answers.stall(self, hang_over())
         if "unit" in answer:
             return self.send_repeated(answer)
         if answer.get("drip"):
-            self.send_response(answer.get("status", 200))
-            self.send_header("Content-Type", "application/json")
             # Long, yet within what any client accepts.
-            self.send_header("Content-Length", str(1 << 20))
-            self.end_headers()
-            try:
-                self.wfile.write(b"[")
-                for _ in range(int(stall_seconds / 0.05)):
-                    self.wfile.write(b" ")
-                    self.wfile.flush()
-                    time.sleep(0.05)
-            except OSError:
-                pass
-            self.close_connection = True
-            return
+            return hanging_answers.drip(self, hang_over(), answer.get("status", 200), "application/json", 1 << 20,
+                                        b"[")
         self.send(answer.get("status", 200), answer.get("body", ""),
                   answer.get("contentType", "application/json"), answer.get("location"))
 

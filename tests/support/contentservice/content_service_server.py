@@ -39,9 +39,13 @@ import json
 import os
 import re
 import ssl
+import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "http"))
+import hanging_answers  # noqa: E402
 
 DEFAULT_KEY = "RB42TJ9WMC5PEH7N_wgiplom"
 SOAP_NS = "http://schemas.xmlsoap.org/soap/envelope/"
@@ -177,30 +181,9 @@ class Handler(BaseHTTPRequestHandler):
             return
         if fault == "stall":
             # No answer until the client gives up (or the server stops).
-            self.connection.settimeout(0.2)
-            while not state.leaving.is_set():
-                try:
-                    if self.connection.recv(1) == b"":
-                        break
-                except OSError as error:
-                    if "timed out" not in str(error):
-                        break
-            self.close_connection = True
-            return
+            return hanging_answers.stall(self, state.leaving.is_set)
         if fault == "drip":
-            self.send_response(200)
-            self.send_header("Content-Type", "text/xml; charset=utf-8")
-            self.send_header("Content-Length", str(1 << 30))
-            self.end_headers()
-            try:
-                while not state.leaving.is_set():
-                    self.wfile.write(b" ")
-                    self.wfile.flush()
-                    time.sleep(0.05)
-            except OSError:
-                pass
-            self.close_connection = True
-            return
+            return hanging_answers.drip(self, state.leaving.is_set, 200, "text/xml; charset=utf-8", 1 << 30)
         if fault == "elsewhere":
             self.send_response(307)
             self.send_header("Location", "http://localhost:%d%s" % (self.server.server_address[1], self.path))

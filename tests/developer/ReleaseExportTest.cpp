@@ -83,16 +83,12 @@ juce::int64 pagesUnder(const juce::File& folder) {
 class ReleaseExportTest : public AppModelFixture {
 protected:
     static void SetUpTestSuite() {
-        serviceFolder = new juce::TemporaryFile();
-        const auto publicFolder = serviceFolder->getFile().getChildFile("public");
-        const auto betaFolder = serviceFolder->getFile().getChildFile("beta");
-        ASSERT_TRUE(publicFolder.getChildFile("files").createDirectory());
-        ASSERT_TRUE(betaFolder.createDirectory());
-        contentservice::ContentServiceServer::Options options;
-        options.publicFolder = publicFolder;
-        options.betaFolders = {{kBetaKey, betaFolder}};
-        server = new contentservice::ContentServiceServer(options);
+        service = new contentservice::TemporaryContentService("public", {{kBetaKey, "beta"}});
+        server = &service->getServer();
         ASSERT_TRUE(server->isRunning());
+        const auto publicFolder = service->getFolder().getChildFile("public");
+        const auto betaFolder = service->getFolder().getChildFile("beta");
+        ASSERT_TRUE(publicFolder.getChildFile("files").createDirectory());
 
         ASSERT_TRUE(
             contentservice::writeShippedContent(publicFolder, server->getHost(), publicFolder.getChildFile("files")));
@@ -114,11 +110,9 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        delete server;
         server = nullptr;
-        serviceFolder->getFile().deleteRecursively();
-        delete serviceFolder;
-        serviceFolder = nullptr;
+        delete service;
+        service = nullptr;
     }
 
     void SetUp() override {
@@ -174,7 +168,7 @@ protected:
         return storage::TestContentDatabase::query(database, model->openStorageKey(), sql.toRawUTF8());
     }
 
-    static inline juce::TemporaryFile* serviceFolder = nullptr;
+    static inline contentservice::TemporaryContentService* service = nullptr;
     static inline contentservice::ContentServiceServer* server = nullptr;
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -249,7 +243,7 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
         const contentservice::ContentServiceServer stopped({});
         return stopped.getHost();
     }();
-    const auto missingPicture = serviceFolder->getFile().getChildFile("public/files/artist-1210.jpg");
+    const auto missingPicture = service->getFolder().getChildFile("public/files/artist-1210.jpg");
     ASSERT_TRUE(missingPicture.existsAsFile());
     const struct {
         const char* name;
@@ -312,7 +306,7 @@ TEST_F(ReleaseExportTest, BetaContentThatCannotBeStoredSaysWhy) {
 // Each picture the service refuses is named, the first three by name, with
 // how many in all.
 TEST_F(ReleaseExportTest, PicturesTheServiceRefusesAreNamed) {
-    const auto files = serviceFolder->getFile().getChildFile("public/files");
+    const auto files = service->getFolder().getChildFile("public/files");
     const juce::StringArray refused{"artist-1210.jpg", "artist-sc-artist-01.jpg", "artist-sc-artist-02.jpg",
                                     "artist-sc-artist-03.jpg"};
     for (const auto& name : refused)

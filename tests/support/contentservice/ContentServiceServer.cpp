@@ -73,4 +73,23 @@ void ContentServiceServer::reset() {
     control("_control/reset", "{}", true);
 }
 
+TemporaryContentService::TemporaryContentService(const juce::String& publicPath,
+                                                 const std::vector<std::pair<juce::String, juce::String>>& betaPaths) {
+    const auto servedFolder = [this](const juce::String& path) {
+        const auto served = path.isEmpty() ? getFolder() : getFolder().getChildFile(path);
+        served.createDirectory();
+        return served;
+    };
+    ContentServiceServer::Options options;
+    options.publicFolder = servedFolder(publicPath);
+    for (const auto& [key, path] : betaPaths)
+        options.betaFolders.emplace_back(key, servedFolder(path));
+    server = std::make_unique<ContentServiceServer>(options);
+}
+
+TemporaryContentService::~TemporaryContentService() {
+    server.reset();
+    getFolder().deleteRecursively();
+}
+
 }  // namespace contentservice

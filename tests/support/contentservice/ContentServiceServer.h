@@ -53,4 +53,24 @@ private:
     bool tls = false;
 };
 
+// The loopback content service a whole suite shares, serving folders of a
+// temporary folder made for it; the service stops and the folder goes with
+// the object.
+class TemporaryContentService {
+public:
+    // The public content is served from the folder at `publicPath` inside the
+    // temporary one (the temporary folder itself when empty), each beta key's
+    // from the folder at its path there; the folders are made first.
+    explicit TemporaryContentService(const juce::String& publicPath = {},
+                                     const std::vector<std::pair<juce::String, juce::String>>& betaPaths = {});
+    ~TemporaryContentService();
+
+    juce::File getFolder() const { return folder.getFile(); }
+    ContentServiceServer& getServer() { return *server; }
+
+private:
+    juce::TemporaryFile folder;
+    std::unique_ptr<ContentServiceServer> server;
+};
+
 }  // namespace contentservice

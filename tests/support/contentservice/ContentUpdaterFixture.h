@@ -22,20 +22,15 @@ namespace cloudtest {
 class ContentUpdaterFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        serviceFolder = new juce::TemporaryFile();
-        ASSERT_TRUE(serviceFolder->getFile().createDirectory());
-        contentservice::ContentServiceServer::Options options;
-        options.publicFolder = serviceFolder->getFile();
-        server = new contentservice::ContentServiceServer(options);
+        service = new contentservice::TemporaryContentService();
+        server = &service->getServer();
         ASSERT_TRUE(server->isRunning());
     }
 
     static void TearDownTestSuite() {
-        delete server;
         server = nullptr;
-        serviceFolder->getFile().deleteRecursively();
-        delete serviceFolder;
-        serviceFolder = nullptr;
+        delete service;
+        service = nullptr;
     }
 
     void SetUp() override {
@@ -71,7 +66,7 @@ protected:
         updater->setDatabase(database.get());
     }
 
-    static juce::File getServiceFolder() { return serviceFolder->getFile(); }
+    static juce::File getServiceFolder() { return service->getFolder(); }
     static juce::String serviceUrl(const juce::String& path) { return "http://" + server->getHost() + "/" + path; }
 
     // Versions answer of the service, with the content stamp as its first message.
@@ -120,7 +115,7 @@ protected:
         return queryText("SELECT count(*) FROM " + table + " WHERE " + where).getIntValue();
     }
 
-    static inline juce::TemporaryFile* serviceFolder = nullptr;
+    static inline contentservice::TemporaryContentService* service = nullptr;
     static inline contentservice::ContentServiceServer* server = nullptr;
 
     storage::TemporaryProfile profile;

@@ -290,18 +290,35 @@ TEST_F(SearchResultsListTest, ChoosingTheChosenBoardAgainIsAChoiceToo) {
 
 // The toolkit tells a drop to the row under the pointer at the release; the
 // row the drag was last seen over before it is told nothing, so the end of
-// the drag takes its look away.
+// the drag takes its look away. A window draws anew only what was marked
+// for it: the list is kept as an image that only a repaint marks, as a
+// window's screen is, and the rows must look as before the drag.
 TEST_F(SearchResultsListTest, NoRowKeepsTheLookOfADragOverOnceTheDragHasEnded) {
     showRows(boardList());
+    juce::Component screen;
+    screen.setBounds(list.getBounds());
+    screen.addAndMakeVisible(list);
+    list.setBufferedToImage(true);
+    const auto rowArea = [this](int row) {
+        return juce::Rectangle<int>(0, row * SearchResultsList::kRowHeight, list.getWidth(),
+                                    SearchResultsList::kRowHeight);
+    };
+    const auto before = uitest::render(screen, juce::Colours::black);
+
     list.setDragSource(0, "b0");
     juce::DragAndDropTarget::SourceDetails details(juce::var("CustomListItem"), nullptr, {});
     list.getItemForRow(1)->itemDragEnter(details);
     ASSERT_TRUE(list.getItemForRow(1)->isDraggedOver());
+    ASSERT_FALSE(uitest::samePixels(uitest::render(screen, juce::Colours::black), before, rowArea(1)))
+        << "the row under the drag does not show it";
     list.getItemForRow(2)->itemDropped(details);
     list.dragOperationEnded(details);
+    const auto after = uitest::render(screen, juce::Colours::black);
+    EXPECT_TRUE(uitest::writeArtifact(after, "board-list-after-drop.png"));
     for (int row = 0; row < list.getNumRows(); ++row)
         if (auto* item = list.getItemForRow(row)) {
             EXPECT_FALSE(item->isDraggedOver()) << "row " << row;
+            EXPECT_TRUE(uitest::samePixels(after, before, rowArea(row))) << "row " << row;
         }
     ASSERT_EQ(owner.drops.size(), 1u);
     EXPECT_EQ(owner.drops[0].target, 2);

@@ -438,6 +438,33 @@ TEST_F(LoginPageTest, ALogOutAnswerAfterARequestIsANoteUnderTheChangesNote) {
     }
 }
 
+// What a note tells of the session before is no answer to a request sent
+// since: the next request, from either form, takes every note away.
+TEST_F(LoginPageTest, ANewRequestTakesTheNotesOfTheSessionBeforeAway) {
+    const juce::String change =
+        "Your password change was not confirmed when the session ended: the account server may still apply it.";
+    const juce::String logOut = "Logged out. The account server has ended the session.";
+    for (const bool signUp : {false, true}) {
+        SCOPED_TRACE(signUp ? "sign-up form" : "log-in form");
+        auto page = makePage();
+        page->resetForLogIn();
+        // A first request makes the log-out's answer a note.
+        page->submit();
+        page->setChangeNote(change);
+        page->showLogOutAnswer(logOut);
+        page->setStatusText("Invalid login name/password.");
+        page->show();
+        ASSERT_EQ(page->getNote(), change + "\n" + logOut);
+        if (signUp)
+            page->toggleSignUpMode();
+        page->submit();
+        EXPECT_EQ(page->getNote(), "");
+        EXPECT_EQ(page->getStatusText(), signUp ? "Signing up" : "Signing in");
+        const auto layout = LoginPage::computeLayout(page->getWidth(), page->getHeight(), signUp);
+        EXPECT_EQ(uitest::countLitLines(uitest::render(*page, juce::Colours::black), layout.note, 0.4f), 0);
+    }
+}
+
 // Skipped while its request waits, the page opened again still waits for
 // that answer: the form closed, Escape skips again, and the answer, which
 // finds the page open, brings the form back.

@@ -41,13 +41,9 @@ protected:
         // The pages wait for the pedal's first answer: the slot it plays, of which board.
         createCore([](int) { return std::vector<int>{device::SetSonocraftFromIdMessage::kType}; });
         openWindow();
-        core->initialise(*window);
-        ASSERT_TRUE(runUntil([this] {
+        ASSERT_NO_FATAL_FAILURE(initialiseUntil([this] {
             return appModel->isConnected() && window->isContentEnabled() && !core->isAwaitingInitialResponses();
         }));
-        // The notes of a first start, closed.
-        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
-            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
     }
 
     void TearDown() override {

@@ -78,6 +78,18 @@ protected:
         window->onContentReady();
     }
 
+    // The core started on the window, run until `ready`, and the notes of a
+    // first start (with a prompt queued behind them) closed.
+    void initialiseUntil(const std::function<bool()>& ready) {
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil(ready));
+        closeStartNotes();
+    }
+    void closeStartNotes() {
+        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
+            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+    }
+
     void pressBoardsButton() {
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::boardsButtonPressed));
         ASSERT_EQ(list().getContentType(), librarian::contentTypes::kBoardsList);

@@ -245,9 +245,9 @@ protected:
         ui::deleteApplicationCommandManager();
     }
 
-    // The editor open over a connected pedalboard's SonoCraft.
-    void openThePedalboardsEditor() {
-        content->setSize(1400, 800);
+    // The editor open over a connected pedalboard's SonoCraft, in a window of that size.
+    void openThePedalboardsEditor(juce::Point<int> size = {1400, 800}) {
+        content->setSize(size.x, size.y);
         editorProductStates.connectProduct(258);  // a pedalboard with an editor
         host.hasEditor = true;
         connected = true;
@@ -671,11 +671,7 @@ TEST_F(MainContentTest, TheEditorOpensWithTheTabsOfTheEditedSonocraft) {
 // Widening the window lays the open editor's knob grid out again for the new
 // width: more knobs per row, as the layout of that width places them.
 TEST_F(MainContentTest, WideningTheWindowReflowsTheOpenEditorsKnobGrid) {
-    content->setSize(383 + 300, 800);
-    editorProductStates.connectProduct(258);
-    host.hasEditor = true;
-    connected = true;
-    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor({383 + 300, 800}));
     auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
     const auto* view = page->getParameterViews().getViews().getFirst();
@@ -1241,10 +1237,7 @@ TEST_F(LibraryPaneTest, TabGoesThroughTheWindowInReadingOrder) {
     auto* pane = content->getLibraryPane();
     pane->rowClicked(0);  // a product: the way back shows
     ASSERT_TRUE(pane->getBackButton().isVisible());
-    editorProductStates.connectProduct(258);
-    host.hasEditor = true;
-    connected = true;
-    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor({1023, 768}));
     auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
 
@@ -1868,13 +1861,9 @@ protected:
         ASSERT_TRUE(pedalboard.plugInShapedAsItsProduct());
         createCore();
         openWindow();
-        core->initialise(*window);
-        ASSERT_TRUE(runUntil([this] {
+        ASSERT_NO_FATAL_FAILURE(initialiseUntil([this] {
             return appModel->isConnected() && appModel->getCurrentBoardIndex() == 0 && window->isContentEnabled();
         }));
-        // The notes of a first start, closed.
-        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
-            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
     }
 
     FilePedalboard pedalboard{ports, "Palisade V1", kPedalboard};
@@ -2092,14 +2081,11 @@ protected:
         createCore();
         openWindow();
         core->setLibraryBrowseState(browseState.get());
-        core->initialise(*window);
-        ASSERT_TRUE(runUntil([this] {
+        // The prompt to turn the selector is closed with the notes.
+        ASSERT_NO_FATAL_FAILURE(initialiseUntil([this] {
             return appModel->isConnected() && !core->getSelectorSlotRecord().isWaiting() &&
                    appModel->getCurrentSlotIndex() == 0 && window->isContentEnabled();
         }));
-        // The notes of a first start and the prompt to turn the selector, closed.
-        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
-            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
     }
 
     void TearDown() override {
@@ -2240,11 +2226,8 @@ protected:
         pedal.plugIn();
         createCore();
         openWindow();
-        core->initialise(*window);
-        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && window->isContentEnabled(); }));
-        // The notes of a first start, closed.
-        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
-            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+        ASSERT_NO_FATAL_FAILURE(
+            initialiseUntil([this] { return appModel->isConnected() && window->isContentEnabled(); }));
         juce::String id;
         ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));

@@ -40,9 +40,7 @@ protected:
             return appModel->isConnected() && window->isContentEnabled() && !core->isAwaitingInitialResponses() &&
                    appModel->getSelectedSonocraftId() == kEditedId;
         }));
-        // The notes of a first start, closed.
-        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
-            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+        closeStartNotes();
         pressBoardsButton();
         ASSERT_TRUE(runUntil([this] {
             return list().getNumRows() == 7 && !window->getLibraryPane()->isWaitingForBoards() &&

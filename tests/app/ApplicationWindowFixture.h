@@ -1128,29 +1128,68 @@ inline bool clickUntil(const juce::String& window, int x, int y, const juce::Fil
         window, shot, [&] { click(window, x, y); }, took);
 }
 
-// The same, until two looks in a row show what `shows` accepts, which a
-// shaded window must not show, nor the window still before the click: a
-// check the page before passes could be passed before the click was taken.
-inline bool clickUntilShown(const juce::String& window, int x, int y, const juce::File& shot,
+// A click at (x, y) once the window has stood without the busy shade for two
+// looks in a row, none showing what `shows` accepts, and the wait until two
+// looks in a row show it. A click the window drops without a word is a fault
+// to see: the test fails there, saying the click was not taken. Only a click
+// the busy shade refused, as it refuses every click while the window waits
+// for the pedal (the shade can come a moment after any command whose answer
+// is late), is given again once the shade has gone, when what it was to show
+// has not come by then either.
+inline bool clickAndWaitFor(const juce::String& window, int x, int y, const juce::File& shot,
                             const std::function<bool(const juce::Image&)>& shows) {
-    const auto shownTwice = [&shows](const juce::Image& previous, const juce::Image& look) {
-        return previous.isValid() && shows(previous) && shows(look);
+    const juce::String where = "the click at " + juce::String(x) + "," + juce::String(y);
+    const auto fail = [&shot](const juce::String& why) {
+        ADD_FAILURE() << why << " (" << shot.getFileName() << ")";
+        return false;
     };
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        if (!waitForScreen(
-                window, shot, [](const juce::Image& image) { return !showsBusyShade(image); }, kWindowWaitMs))
-            return false;
-        const auto before = settledLook(window, shot, shows);
-        if (!before.isValid() || shows(before)) {
-            ADD_FAILURE() << "no look before the click at " << x << "," << y
-                          << " that does not show already what it is to show (" << shot.getFileName() << ")";
-            return false;
-        }
+    const auto unshaded = [&shows](const juce::Image& previous, const juce::Image& look) {
+        return previous.isValid() && !showsBusyShade(previous) && !showsBusyShade(look) &&
+               shows(previous) == shows(look);
+    };
+    const auto shownTwice = [&shows](const juce::Image& previous, const juce::Image& look) {
+        return previous.isValid() && !showsBusyShade(look) && shows(previous) && shows(look);
+    };
+    for (int refused = 0; refused < 4; ++refused) {
+        juce::Image before;
+        support::shell::waitForLooks(
+            window, shot,
+            [&](const juce::Image& previous, const juce::Image& look) {
+                if (unshaded(previous, look))
+                    before = look;
+                return before.isValid();
+            },
+            kWindowWaitMs);
+        if (!before.isValid())
+            return fail("the window never stood without the busy shade before " + where);
+        if (shows(before))
+            return refused > 0 || fail("the look before " + where + " shows what it is to show already");
         click(window, x, y);
+        // Until it shows, or the shade came and has gone again.
+        bool shaded = false, shadeGone = false;
+        const bool ended = support::shell::waitForLooks(
+            window, shot,
+            [&](const juce::Image& previous, const juce::Image& look) {
+                if (shownTwice(previous, look))
+                    return true;
+                shaded = shaded || showsBusyShade(look);
+                shadeGone = shaded && unshaded(previous, look);
+                return shadeGone;
+            },
+            kWindowWaitMs);
+        if (ended && !shadeGone)
+            return true;
+        if (!shaded)
+            return fail(where +
+                        " was not taken: no look after it showed what it was to show, and no busy shade "
+                        "refused it");
+        if (!shadeGone)
+            return fail("the busy shade came after " + where + " and stayed");
+        // What the click asked for may come with the shade's end.
         if (support::shell::waitForLooks(window, shot, shownTwice, kPageWaitMs))
             return true;
     }
-    return false;
+    return fail("the busy shade refused " + where + " four times");
 }
 
 // The painted window of a start with its notes closed (when shown) and the
@@ -1161,7 +1200,7 @@ inline juce::String showLibraryTab(const support::shell::ApplicationProcess& pro
     if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
         return {};
     closeStartNotes(window, shot);
-    return clickUntilShown(window, 114, 735, shot, [](const juce::Image& image) { return showsTab(image, 1); })
+    return clickAndWaitFor(window, 114, 735, shot, [](const juce::Image& image) { return showsTab(image, 1); })
                ? window
                : juce::String();
 }
@@ -1173,7 +1212,7 @@ inline bool showBoardsOnceTheyCome(const juce::String& window, const juce::File&
         const auto cardAt = [&](int row) { return isNear(image.getPixelAt(150, 60 + 65 * row), 0xffffffff); };
         return image.getWidth() >= 1000 && cardAt(0) && cardAt(lastRow);
     };
-    return clickUntilShown(window, 341, 735, shot, rowsShown);  // the Boards tab
+    return clickAndWaitFor(window, 341, 735, shot, rowsShown);  // the Boards tab
 }
 
 // A start against the simulated pedal with its notes closed and the Library

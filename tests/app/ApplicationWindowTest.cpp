@@ -2224,15 +2224,15 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
     const auto openMapping = [&](const juce::String& window, int row, const juce::String& shotName) {
         const int sentBefore =
             countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
-        if (!clickUntilShown(window, 190, userRowY(row), artifacts.getChildFile(shotName + "_detail.png"),
+        if (!clickAndWaitFor(window, 190, userRowY(row), artifacts.getChildFile(shotName + "_detail.png"),
                              showsUserPresetDetail))
             return false;
         EXPECT_TRUE(support::shell::waitUntil(
             [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs))
             << shotName;
-        if (!clickUntilShown(window, 990, 88, artifacts.getChildFile(shotName + "_editor.png"), showsEditor))
+        if (!clickAndWaitFor(window, 990, 88, artifacts.getChildFile(shotName + "_editor.png"), showsEditor))
             return false;
-        return clickUntilShown(window, 572, kTabBarY, artifacts.getChildFile(shotName + ".png"),  // MAPPING
+        return clickAndWaitFor(window, 572, kTabBarY, artifacts.getChildFile(shotName + ".png"),  // MAPPING
                                showsTheMapping);
     };
     // The User tab's presets of the pedal's product: the tab shows the list
@@ -2242,11 +2242,11 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
         const auto listed = [rows](const juce::Image& image) {
             return showsRowMenuButton(image, rows - 1) && !showsRowMenuButton(image, rows);
         };
-        if (!clickUntilShown(window, 38, 735, shot, userTabChosen))
+        if (!clickAndWaitFor(window, 38, 735, shot, userTabChosen))
             return false;
         if (showsBackButton(juce::ImageFileFormat::loadFrom(shot)))
             return waitForScreen(window, shot, listed, kWindowWaitMs);
-        return clickUntilShown(window, 190, userRowY(0), shot, listed);
+        return clickAndWaitFor(window, 190, userRowY(0), shot, listed);
     };
 
     {
@@ -2256,17 +2256,17 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
         ASSERT_TRUE(mapTheFirstKnob(app.window, 572, 609, artifacts, "stored_mapping"));  // "Chorus - Mix"
         chosen = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("stored_mapping_mapped.png"));
         ASSERT_TRUE(showsTheMixRangeTheRightWayUp(chosen)) << "the range's ends or the captions run the wrong way";
-        ASSERT_TRUE(clickUntilShown(app.window, kSaveButtonX, kSaveButtonY,
+        ASSERT_TRUE(clickAndWaitFor(app.window, kSaveButtonX, kSaveButtonY,
                                     artifacts.getChildFile("stored_mapping_asked.png"), showsADialog));
         ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("stored_mapping_overwritten.png"),
                                          clickAt(app.window, 512, kAnswerY),  // "Overwrite"
                                          [](const juce::Image& image) { return !showsADialog(image); }));
 
         ASSERT_TRUE(showUserPresets(app.window, 1, "stored_mapping_user_list"));
-        ASSERT_TRUE(clickUntilShown(app.window, 362, userRowY(0),  // the row's menu
+        ASSERT_TRUE(clickAndWaitFor(app.window, 362, userRowY(0),  // the row's menu
                                     artifacts.getChildFile("stored_mapping_menu.png"),
                                     [](const juce::Image& image) { return showsTheWholeMenu(image, 0); }));
-        ASSERT_TRUE(clickUntilShown(app.window, 297, userRowY(0),  // its "Copy"
+        ASSERT_TRUE(clickAndWaitFor(app.window, 297, userRowY(0),  // its "Copy"
                                     artifacts.getChildFile("stored_mapping_copy_dialog.png"), showsADialog));
         ASSERT_TRUE(giveAndWaitForChange(
             app.window, artifacts.getChildFile("stored_mapping_copied.png"),
@@ -2311,14 +2311,14 @@ TEST_F(LegacyEditorWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEd
     StartedApplication app(root, artifacts.getChildFile("rest_after_edit_detail.png"));
     ASSERT_TRUE(app.isUp());
     constexpr int kTemplatesTabX = 190;
-    ASSERT_TRUE(clickUntilShown(app.window, kTemplatesTabX, 735, app.shot,
+    ASSERT_TRUE(clickAndWaitFor(app.window, kTemplatesTabX, 735, app.shot,
                                 [](const juce::Image& image) { return tabChosen(image, kTemplatesTabX); }));
     ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the connected product, ninth in the list
     ASSERT_TRUE(movePointerAway(app.window));
     const double traffic = trafficWakesPerSecond(app.process.getPid());
 
     const auto editorShot = artifacts.getChildFile("rest_after_edit_editor.png");
-    ASSERT_TRUE(clickUntilShown(app.window, 942, 88, editorShot, showsEditor));  // the detail's edit button
+    ASSERT_TRUE(clickAndWaitFor(app.window, 942, 88, editorShot, showsEditor));  // the detail's edit button
     // The chorus's first knob, its value written inside it.
     const auto knobValue = [](const juce::Image& image) { return lightTextIn(image, {436, 370, 84, 40}); };
     const auto openedValue = knobValue(juce::ImageFileFormat::loadFrom(editorShot));
@@ -2845,7 +2845,7 @@ TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
     // The start shows the page of the played preset, one of the user's; its
     // edit button opens the editor.
     ASSERT_TRUE(waitForScreen(app.window, app.shot, showsUserPresetDetail, kWindowWaitMs));
-    ASSERT_TRUE(clickUntilShown(app.window, 990, 88, app.shot, showsEditor));
+    ASSERT_TRUE(clickAndWaitFor(app.window, 990, 88, app.shot, showsEditor));
     // The Speed knob's value, written inside it.
     const auto speedValue = [](const juce::Image& image) { return lightTextIn(image, {430, 160, 95, 55}); };
     const auto opened = speedValue(juce::ImageFileFormat::loadFrom(app.shot));

@@ -92,7 +92,7 @@ protected:
     // listed; empty when none came.
     juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
         const auto window = showLibraryTab(process, shot);
-        return window.isNotEmpty() && clickUntilShown(window, kBoardsTabX, kTabY, shot, showsBoardRows)
+        return window.isNotEmpty() && clickAndWaitFor(window, kBoardsTabX, kTabY, shot, showsBoardRows)
                    ? window
                    : juce::String();
     }
@@ -502,8 +502,10 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
         },
         kWindowWaitMs));
     // The other preset goes to the pedal under a shade that can come just
-    // after its page shows: a tab click under it is not taken, so it is given again.
-    ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards,
+    // after its page shows, and takes no click: the tab is clicked once the
+    // pedal has had it.
+    EXPECT_TRUE(waitUntilCaughtUp(simulatorLog()));
+    ASSERT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, boards,
                                 [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }));
     click(window, kDragX, slotsY(2));
     EXPECT_TRUE(waitForScreen(
@@ -657,7 +659,7 @@ protected:
     // The editor opened on Mine from its page, unmarked; what it reads then.
     juce::String openMine(const juce::String& window, const juce::String& step) const {
         const auto editor = shot(step + "_editor");
-        if (!clickUntilShown(window, kEditButtonX, kEditButtonY, editor,
+        if (!clickAndWaitFor(window, kEditButtonX, kEditButtonY, editor,
                              [](const juce::Image& image) { return showsEditorTitled(image, kMine); }))
             return {};
         return editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(editor));

@@ -1290,7 +1290,7 @@ bool openFirstUserPresetInEditor(const juce::String& window, const juce::File& s
                window, shot, [&window] { click(window, kUserTabX, kTabY); },
                [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) >= 1; }) &&
            clickFirstRowsUntilDetail(window, shot, showsUserPresetDetail) &&
-           clickUntilShown(window, 990, 88, shot, showsEditor);
+           clickAndWaitFor(window, 990, 88, shot, showsEditor);
 }
 
 // The window of a start once the message with that title it shows has been

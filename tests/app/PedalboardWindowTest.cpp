@@ -125,7 +125,7 @@ protected:
         const auto window = showLibraryTab(process, shot);
         if (window.isEmpty() || !waitForScreen(window, shot, showsPresetDetail, kWindowWaitMs))
             return {};
-        return clickUntilShown(window, kEditButtonX, kEditButtonY, shot, showsEditorTitle) ? window : juce::String();
+        return clickAndWaitFor(window, kEditButtonX, kEditButtonY, shot, showsEditorTitle) ? window : juce::String();
     }
 
     // The editor's product settings of the preset the pedal plays; empty when they did not show.
@@ -137,7 +137,7 @@ protected:
                     return false;
             return true;
         };
-        return window.isNotEmpty() && clickUntilShown(window, kProductSettingsTabX, kEditorTabY, shot, shown)
+        return window.isNotEmpty() && clickAndWaitFor(window, kProductSettingsTabX, kEditorTabY, shot, shown)
                    ? window
                    : juce::String();
     }
@@ -267,13 +267,13 @@ protected:
     // was left.
     static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow,
                              bool fromTheEnd = false) {
-        if (!clickUntilShown(window, kTemplatesTabX, kTabY, shot,
+        if (!clickAndWaitFor(window, kTemplatesTabX, kTabY, shot,
                              [](const juce::Image& image) { return showsTab(image, 2); }))
             return false;
         const auto templates = juce::ImageFileFormat::loadFrom(shot);
         if (!showsBackButton(templates)) {
             const int productY = connectedRowY(templates);
-            if (productY < 0 || !clickUntilShown(window, 190, productY, shot, showsBackButton))
+            if (productY < 0 || !clickAndWaitFor(window, 190, productY, shot, showsBackButton))
                 return false;
         }
         // Each effect has one template, whose page opens at once.
@@ -282,7 +282,7 @@ protected:
         else if (!scrollToTheEnd(window, shot))
             return false;
         // The row marked too: the page of the preset the pedal plays may show already.
-        return clickUntilShown(window, 190, rowTop(effectRow) + 30, shot, [effectRow](const juce::Image& image) {
+        return clickAndWaitFor(window, 190, rowTop(effectRow) + 30, shot, [effectRow](const juce::Image& image) {
             return showsPresetDetail(image) && markedRow(image) == effectRow;
         });
     }
@@ -332,7 +332,7 @@ protected:
         const auto window = showBoardsTab(process, shot);
         if (window.isEmpty())
             return {};
-        return clickUntilShown(window, x, slotCentreY(row), shot, showsChosen(x, row)) ? window : juce::String();
+        return clickAndWaitFor(window, x, slotCentreY(row), shot, showsChosen(x, row)) ? window : juce::String();
     }
 
     // That template's "Store in Board" clicked until the window took it; false when its page did not open.
@@ -389,8 +389,8 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
         EXPECT_FALSE(showsSlot3AFilled(juce::ImageFileFormat::loadFrom(shot)));
-        ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(2), shot, showsChosen(kSlotAX, 2)));
-        ASSERT_TRUE(clickUntilShown(window, kLibraryTabX, kTabY, shot, [](const juce::Image& image) {
+        ASSERT_TRUE(clickAndWaitFor(window, kSlotAX, slotCentreY(2), shot, showsChosen(kSlotAX, 2)));
+        ASSERT_TRUE(clickAndWaitFor(window, kLibraryTabX, kTabY, shot, [](const juce::Image& image) {
             return showsTheLibraryUndimmed(image) && !showsSlotAFilled(image, 0) && !showsBackButton(image);
         }));
         // The products of the library, scrolled to the end and back by two
@@ -400,12 +400,12 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return !listAtItsEnd(image) && !showsBusyShade(image); },
             kPageWaitMs));
-        ASSERT_TRUE(clickUntilShown(window, 190, 375, shot, showsBackButton));
+        ASSERT_TRUE(clickAndWaitFor(window, 190, 375, shot, showsBackButton));
         ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
         ASSERT_TRUE(clickStore(window, shot, [this] { return presetOnBoard(3).isNotEmpty(); }));
         stored = waitForPresetOnBoard(3);
         EXPECT_EQ(stored, "Wild Riff");
-        EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, shot, [](const juce::Image& image) {
+        EXPECT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, shot, [](const juce::Image& image) {
             return showsSlot3AFilled(image) && !showsBusyShade(image);
         }));
         EXPECT_EQ(presetOnBoard(4), "");
@@ -442,7 +442,7 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B)
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(waitForScreen(window, shot, framed(kSlotAX, 0), kWindowWaitMs));
         EXPECT_EQ(playedBoardNumber(), "1");
-        EXPECT_TRUE(clickUntilShown(window, kSlotBX, slotCentreY(4), shot, framed(kSlotBX, 4)));
+        EXPECT_TRUE(clickAndWaitFor(window, kSlotBX, slotCentreY(4), shot, framed(kSlotBX, 4)));
         EXPECT_FALSE(framed(kSlotAX, 4)(juce::ImageFileFormat::loadFrom(shot)));
         EXPECT_FALSE(framed(kSlotAX, 0)(juce::ImageFileFormat::loadFrom(shot)));
         EXPECT_EQ(playedBoardNumber(), "12");
@@ -509,25 +509,25 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     ASSERT_EQ(before, slotAText(shot, 1));
 
     // The User tab: the pedal's product, its effect, then the preset's row menu.
-    ASSERT_TRUE(clickUntilShown(window, kUserTabX, kTabY, shot, [](const juce::Image& image) {
+    ASSERT_TRUE(clickAndWaitFor(window, kUserTabX, kTabY, shot, [](const juce::Image& image) {
         return showsTheLibraryUndimmed(image) && !showsSlotAFilled(image, 1);
     }));
     for (int level = 0; level < 2; ++level) {
         // A level down shows other rows.
         const auto rows = listNames(juce::ImageFileFormat::loadFrom(shot));
-        ASSERT_TRUE(clickUntilShown(window, 190, 85, shot, [&rows](const juce::Image& image) {
+        ASSERT_TRUE(clickAndWaitFor(window, 190, 85, shot, [&rows](const juce::Image& image) {
             return showsBackButton(image) && !showsBusyShade(image) && listNames(image) != rows;
         }));
     }
-    ASSERT_TRUE(clickUntilShown(window, 362, 85, shot, [](const juce::Image& image) {  // the row's menu
+    ASSERT_TRUE(clickAndWaitFor(window, 362, 85, shot, [](const juce::Image& image) {  // the row's menu
         return showsTheWholeMenu(image, 0) && !showsBusyShade(image);
     }));
-    ASSERT_TRUE(clickUntilShown(window, 232, 85, shot, showsADialog));  // its "Rename"
+    ASSERT_TRUE(clickAndWaitFor(window, 232, 85, shot, showsADialog));  // its "Rename"
     ASSERT_TRUE(enterNameInDialog(window, nullptr, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog",
                                   [](const juce::Image& image) { return !showsBusyShade(image); }));
 
     const auto renamed = artifacts.getChildFile("pedalboard_rename_slot_renamed.png");
-    EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, renamed, [&before](const juce::Image& image) {
+    EXPECT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, renamed, [&before](const juce::Image& image) {
         return showsSlotAFilled(image, 0) && !showsBusyShade(image) && slotAText(image, 0) != before;
     }));
     EXPECT_EQ(slotAText(renamed, 0), slotAText(renamed, 1));
@@ -563,7 +563,7 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
         EXPECT_EQ(presetIdOnBoard(12), "2");
         ASSERT_TRUE(answerNotice(window, shot));
         const auto boards = artifacts.getChildFile("pedalboard_refused_store_boards.png");
-        ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards, framedB5));
+        ASSERT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, boards, framedB5));
         EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(boards), 4, true));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -662,7 +662,7 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
         kWindowWaitMs));
     ASSERT_NE(answeredText, firstText) << "the notice that the store is not confirmed stayed up";
     ASSERT_TRUE(answerNotice(window, shot));
-    EXPECT_TRUE(clickUntilShown(
+    EXPECT_TRUE(clickAndWaitFor(
         window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
         [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image) && !showsADialog(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
@@ -683,7 +683,7 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
     ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "kept");
-        ASSERT_TRUE(clickUntilShown(window, kStoreButtonX, kStoreButtonY,
+        ASSERT_TRUE(clickAndWaitFor(window, kStoreButtonX, kStoreButtonY,
                                     artifacts.getChildFile(replace ? "pedalboard_occupied_question_again.png"
                                                                    : "pedalboard_occupied_question.png"),
                                     showsADialog));
@@ -696,7 +696,7 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
         }
         const auto boards =
             artifacts.getChildFile(replace ? "pedalboard_occupied_replaced.png" : "pedalboard_occupied_kept.png");
-        ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards, [](const juce::Image& image) {
+        ASSERT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, boards, [](const juce::Image& image) {
             return showsSlotAFilled(image, 0) && !showsBusyShade(image);
         }));
         EXPECT_EQ(slotAText(boards, 0) == before, !replace);
@@ -782,7 +782,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // The Intensity turned: the title and the knobs' values change.
     const auto opened = juce::ImageFileFormat::loadFrom(shot("editor"));
     ASSERT_TRUE(dragKnobUntilShown(window, kIntensityKnobX, shot("edited"), opened));
-    ASSERT_TRUE(clickUntilShown(window, kSaveButtonX, kSaveButtonY, shot("save"), showsADialog));
+    ASSERT_TRUE(clickAndWaitFor(window, kSaveButtonX, kSaveButtonY, shot("save"), showsADialog));
     const auto storeBegan = juce::Time::getMillisecondCounter();
     click(window, kOverwriteX, kDialogButtonY);
     ASSERT_TRUE(support::shell::waitUntil([&] { return libraryRow() != original; }, kWindowWaitMs));
@@ -879,11 +879,11 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     support::shell::moveTo(window, 700, 650);
     ASSERT_TRUE(waitForScreen(window, over, showsEditorTitle, kWindowWaitMs));
     ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
-    ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(2), shot("board_3a"), showsChosen(kSlotAX, 2)));
+    ASSERT_TRUE(clickAndWaitFor(window, kSlotAX, slotCentreY(2), shot("board_3a"), showsChosen(kSlotAX, 2)));
     EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(shot("board_3a"))));
     EXPECT_TRUE(support::shell::waitUntil([this] { return playedBoardNumber() == "3"; }, kWindowWaitMs));
-    ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
-    ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
+    ASSERT_TRUE(clickAndWaitFor(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
+    ASSERT_TRUE(clickAndWaitFor(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
     support::shell::moveTo(window, 700, 650);
     // The same title and values.
     const auto left = editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(over));
@@ -912,7 +912,7 @@ TEST_F(PedalboardWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEdit
     ASSERT_TRUE(movePointerAway(window));
     const double traffic = trafficWakesPerSecond(process.getPid());
 
-    ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("editor"), showsEditorTitle));
+    ASSERT_TRUE(clickAndWaitFor(window, kEditButtonX, kEditButtonY, shot("editor"), showsEditorTitle));
     const auto opened = juce::ImageFileFormat::loadFrom(shot("editor"));
     ASSERT_TRUE(dragKnobUntilShown(window, kSpeedKnobX, shot("dragged"), opened));
     ASSERT_TRUE(movePointerAway(window));
@@ -1014,11 +1014,11 @@ protected:
                             return support::shell::waitUntil([this] { return playedBoardNumber() == "1"; },
                                                              kPageWaitMs);
                         }) ||
-            !clickUntilShown(window, kEditButtonX, kEditButtonY, editor, showsEditorTitle))
+            !clickAndWaitFor(window, kEditButtonX, kEditButtonY, editor, showsEditorTitle))
             return false;
         const auto opened = juce::ImageFileFormat::loadFrom(editor);
         return dragKnobUntilShown(window, kSpeedKnobX, shot(step + "_edited"), opened) &&
-               clickUntilShown(window, kMappingTabX, kEditorTabY, shot(step + "_mapping"), showsMappingTab);
+               clickAndWaitFor(window, kMappingTabX, kEditorTabY, shot(step + "_mapping"), showsMappingTab);
     }
 
     static bool asksAboutTheEdit(const juce::Image& image) { return asksAboutTheEditOf(image, kEdited); }
@@ -1026,7 +1026,7 @@ protected:
     // unmarked; what it reads then, empty when it did not open so.
     juce::String openTheShownPreset(const juce::String& window, const juce::String& step) const {
         const auto editor = shot(step + "_editor");
-        if (!clickUntilShown(window, kEditButtonX, kEditButtonY, editor,
+        if (!clickAndWaitFor(window, kEditButtonX, kEditButtonY, editor,
                              [](const juce::Image& image) { return showsEditorTitled(image, kEdited); }))
             return {};
         return editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(editor));
@@ -1083,7 +1083,7 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
                       kTextWidthTolerance);
         }
         const auto question = shot(step + "_question");
-        ASSERT_TRUE(clickUntilShown(window, kSlotBX, slotCentreY(1), question, [](const juce::Image& image) {
+        ASSERT_TRUE(clickAndWaitFor(window, kSlotBX, slotCentreY(1), question, [](const juce::Image& image) {
             return showsADialog(image) && textWidthIn(image, questionNameLine()) > 100;
         }));
         const int off =

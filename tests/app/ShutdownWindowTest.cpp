@@ -85,17 +85,17 @@ constexpr int kSettingsButtonX = 350, kSettingsButtonY = 26;
 bool openRowMenu(const juce::String& window, const std::function<juce::File(const juce::String&)>& shot) {
     const auto list = shot("list");
     return closeStartNotes(window, list) &&
-           clickUntilShown(window, kUserTabX, kTabY, list,
+           clickAndWaitFor(window, kUserTabX, kTabY, list,
                            [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }) &&
-           clickUntilShown(window, kFirstRowX, kFirstRowY, list,
+           clickAndWaitFor(window, kFirstRowX, kFirstRowY, list,
                            [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }) &&
-           clickUntilShown(window, kRowMenuX, kFirstRowY, shot("menu"),
+           clickAndWaitFor(window, kRowMenuX, kFirstRowY, shot("menu"),
                            [](const juce::Image& image) { return showsTheWholeMenu(image, 0); });
 }
 
 // The question whether to delete that preset, from its row menu.
 bool openDeleteQuestion(const juce::String& window, const std::function<juce::File(const juce::String&)>& shot) {
-    return openRowMenu(window, shot) && clickUntilShown(window, kRowMenuX, kFirstRowY, shot("open"), showsADialog);
+    return openRowMenu(window, shot) && clickAndWaitFor(window, kRowMenuX, kFirstRowY, shot("open"), showsADialog);
 }
 
 class WayOutWindowTest : public ApplicationWindowFixture, public ::testing::WithParamInterface<Ending> {
@@ -138,7 +138,7 @@ protected:
                 return openRowMenu(window, [this](const juce::String& what) { return shot(what); });
             case Open::settingsPage:
                 return closeStartNotes(window, shot("notes")) &&
-                       clickUntilShown(window, kSettingsButtonX, kSettingsButtonY, shot("open"), chosenRadio(27, 232));
+                       clickAndWaitFor(window, kSettingsButtonX, kSettingsButtonY, shot("open"), chosenRadio(27, 232));
             case Open::tooltip:
                 return showsEditButtonsTip(window);
         }
@@ -187,7 +187,7 @@ private:
         if (!closeStartNotes(window, detail))
             return false;
         // The Templates tab the start shows lists as many rows: the tab lit tells the Library's.
-        if (!clickUntilShown(window, kLibraryTabX, kTabY, detail,
+        if (!clickAndWaitFor(window, kLibraryTabX, kTabY, detail,
                              [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }) ||
             !clickFirstRowsUntilDetail(window, detail))
             return false;

@@ -127,9 +127,6 @@ protected:
         return light > 10;
     }
 
-    // The title of the detail page.
-    static juce::Image detailTitle(const juce::Image& image) { return image.getClippedImage({402, 68, 500, 32}); }
-
     // The white cards of the first rows.
     static bool showsBoardRows(const juce::Image& image) {
         return image.getWidth() >= 1000 && isNear(image.getPixelAt(150, rowTop(0) + 5), 0xffffffff) &&
@@ -176,42 +173,34 @@ protected:
         support::shell::runCommand({"xdotool", "mouseup", "1"});
     }
 
-    // The dialog's line under its title, where a refusal shows.
-    static juce::Image messageLine(const juce::File& shot) {
-        return juce::ImageFileFormat::loadFrom(shot).getClippedImage(messageArea());
-    }
-
-    // The names of the first six rows alike.
-    static bool sameFirstRows(const juce::Image& a, const juce::Image& b) {
-        for (int row = 0; row < 6; ++row) {
-            const juce::Rectangle<int> header{100, rowTop(row) + 3, 140, 14};
-            if (a.getWidth() < 1000 || b.getWidth() < 1000 ||
-                !uitest::samePixels(a.getClippedImage(header), b.getClippedImage(header)))
-                return false;
-        }
-        return true;
+    // The names of the first six rows, each read from its title line.
+    static juce::StringArray rowNames(const juce::Image& image) {
+        juce::StringArray names;
+        for (int row = 0; row < 6 && image.getWidth() >= 1000; ++row)
+            names.add(inkText(image, {100, rowTop(row) + 3, 140, 14},
+                              [](juce::Colour colour) { return colour.getBrightness() < 0.4f; }));
+        return names;
     }
 
     // Types the name over the dialog's text and presses "Done": the dialog
-    // stays, its line under the title changed from `before` to the refusal,
-    // which is returned. The screenshot is `<shotName>.png`.
-    juce::Image refuse(const juce::String& window, const juce::String& name, const juce::Image& before,
-                       const juce::String& shotName) const {
+    // stays, its line under the title changed to the refusal, which is
+    // returned as read. The screenshot is `<shotName>.png`.
+    juce::String refuse(const juce::String& window, const juce::String& name, const juce::String& shotName) const {
         const auto shot = artifacts.getChildFile(shotName + ".png");
-        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
-        support::shell::runCommand({"xdotool", "key", "--window", window, "BackSpace"});
-        if (name.isNotEmpty())
-            support::shell::runCommand({"xdotool", "type", "--window", window, name});
-        click(window, kDoneX, kDoneY);
-        EXPECT_TRUE(waitForScreen(
+        EXPECT_TRUE(giveAndWaitForAnother(
             window, shot,
-            [&before](const juce::Image& image) {
-                return showsRenameDialog(image) && !uitest::samePixels(image.getClippedImage(messageArea()), before);
+            [&] {
+                support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
+                support::shell::runCommand({"xdotool", "key", "--window", window, "BackSpace"});
+                if (name.isNotEmpty())
+                    support::shell::runCommand({"xdotool", "type", "--window", window, name});
+                click(window, kDoneX, kDoneY);
             },
-            kWindowWaitMs));
-        return messageLine(shot);
+            messageLine, showsRenameDialog));
+        return messageLine(juce::ImageFileFormat::loadFrom(shot));
     }
-    static juce::Rectangle<int> messageArea() { return {272, 362, 480, 40}; }
+    // The dialog's line under its title, where a refusal shows, as read.
+    static juce::String messageLine(const juce::Image& image) { return lightTextIn(image, {272, 362, 480, 40}); }
 
     // The detail page of the first preset of the pedal's product, the last
     // in the list, once the window takes clicks again after sending it.
@@ -222,13 +211,14 @@ protected:
         // screenshot taken before the window has handled every wheel step would
         // send the click to another product.
         support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
-        int productY = -1;
-        if (!waitForScreen(
+        if (!giveAndWaitForChange(
                 window, shot,
-                [&](const juce::Image& image) { return listAtItsEnd(image) && (productY = connectedRowY(image)) >= 0; },
-                kWindowWaitMs))
+                [] {
+                    support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+                },
+                [](const juce::Image& image) { return listAtItsEnd(image) && connectedRowY(image) >= 0; }))
             return false;
+        const int productY = connectedRowY(juce::ImageFileFormat::loadFrom(shot));
         return clickRowsUntilDetail(window, productY, shot) &&
                waitForScreen(
                    window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
@@ -261,13 +251,13 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
 
     const auto promptShot = artifacts.getChildFile("legacy_board_rename_prompt.png");
     openRenameDialog(window, promptShot);
-    const auto prompt = messageLine(promptShot);
-    const auto empty = refuse(window, "", prompt, "legacy_board_rename_empty");
-    const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), empty, "legacy_board_rename_300");
-    EXPECT_FALSE(uitest::samePixels(tooLong, prompt));
-    click(window, kDoneX - 245, kDoneY);  // "Cancel"
-    EXPECT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsRenameDialog(image); }, kWindowWaitMs));
+    const auto prompt = messageLine(juce::ImageFileFormat::loadFrom(promptShot));
+    const auto empty = refuse(window, "", "legacy_board_rename_empty");
+    const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), "legacy_board_rename_300");
+    EXPECT_NE(empty, prompt);
+    EXPECT_NE(tooLong, prompt);
+    EXPECT_TRUE(giveAndWaitForChange(window, shot, clickAt(window, kDoneX - 245, kDoneY),  // "Cancel"
+                                     [](const juce::Image& image) { return !showsRenameDialog(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 
     // Two renames reached the pedal, the refused names none.
@@ -283,32 +273,31 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
 // Board 2 dragged by its handle onto board 5: the pedal keeps the new order,
 // and the next start lists the boards so.
 TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestart) {
-    juce::Image moved;
+    juce::StringArray moved;
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
         ASSERT_TRUE(process.isStarted());
         const auto shot = artifacts.getChildFile("legacy_board_drag.png");
         const auto window = showBoards(process, shot);
         ASSERT_TRUE(window.isNotEmpty());
-        const auto order = stillLook(window, shot);
-        ASSERT_TRUE(order.isValid());
-        // Pressed on the row's slots, released on row 5.
-        dragBoard(window, 1, 4);
+        // Pressed on the row's slots, released on row 5, the pointer then
+        // away: the rows in their new order, and the row it was dropped on
+        // drawn as the row above it, where the look of a drag over it would
+        // differ (the drawing alone is judged there, pixel by pixel).
+        EXPECT_TRUE(giveAndWaitForAnother(
+            window, shot,
+            [&] {
+                dragBoard(window, 1, 4);
+                support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+            },
+            rowNames,
+            [](const juce::Image& image) {
+                return showsBoardRows(image) && image.getPixelAt(60, slotsY(4)) == image.getPixelAt(60, slotsY(3));
+            }));
         EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(5) == "Board 2"; }, kWindowWaitMs));
         EXPECT_EQ(storedBoardName(2), "Board 3");
         EXPECT_EQ(storedBoardName(4), "Board 5");
-        // The pointer away, the rows in their new order, and the row it was
-        // dropped on looks like the others again.
-        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
-        EXPECT_TRUE(support::shell::waitForLooks(
-            window, shot,
-            [&order](const juce::Image& previous, const juce::Image& image) {
-                return previous.isValid() && showsBoardRows(image) && !sameFirstRows(image, order) &&
-                       sameFirstRows(image, previous) &&
-                       image.getPixelAt(60, slotsY(4)) == image.getPixelAt(60, slotsY(3));
-            },
-            kWindowWaitMs));
-        moved = juce::ImageFileFormat::loadFrom(shot);
+        moved = rowNames(juce::ImageFileFormat::loadFrom(shot));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
@@ -319,7 +308,7 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
     EXPECT_EQ(storedBoardName(5), "Board 2");
     // The rows show the boards in the order they were left.
     EXPECT_TRUE(waitForScreen(
-        window, shot, [&](const juce::Image& image) { return sameFirstRows(image, moved); }, kWindowWaitMs));
+        window, shot, [&](const juce::Image& image) { return rowNames(image) == moved; }, kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -337,25 +326,23 @@ TEST_P(BoardHandleWindowTest, ABoardDraggedByItsHandleTakesItsNewPlace) {
     const auto shot = artifacts.getChildFile(name + ".png");
     const auto window = showBoards(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    const auto before = juce::ImageFileFormat::loadFrom(shot);
-    // The handle's middle, eight pixels wide and ten high at 319, 5 in its row.
-    dragFrom(window, {323, rowTop(1) + 9}, slotsY(3));
+    const auto before = rowNames(juce::ImageFileFormat::loadFrom(shot));
+    // The handle's middle, eight pixels wide and ten high at 319, 5 in its
+    // row; the pointer then away, so that no row shows it over it.
+    EXPECT_TRUE(giveAndWaitForAnother(
+        window, artifacts.getChildFile(name + "_dragged.png"),
+        [&] {
+            dragFrom(window, {323, rowTop(1) + 9}, slotsY(3));
+            support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+        },
+        rowNames,
+        [&before](const juce::Image& image) {
+            const auto names = rowNames(image);
+            return showsBoardRows(image) && names[1] == before[2] && names[2] == before[3] && names[3] == before[1];
+        }));
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(4) == "Board 2"; }, kWindowWaitMs));
     EXPECT_EQ(storedBoardName(2), "Board 3");
     EXPECT_EQ(storedBoardName(3), "Board 4");
-    // The pointer away, so that no row shows it over it.
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
-    const auto header = [](const juce::Image& image, int row) {
-        return image.getClippedImage({100, rowTop(row) + 3, 140, 14});
-    };
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile(name + "_dragged.png"),
-        [&](const juce::Image& image) {
-            return showsBoardRows(image) && uitest::samePixels(header(image, 1), header(before, 2)) &&
-                   uitest::samePixels(header(image, 2), header(before, 3)) &&
-                   uitest::samePixels(header(image, 3), header(before, 1));
-        },
-        kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -373,25 +360,25 @@ TEST_F(LegacyPedalboardWindowTest, ADragClosesAnOpenMenuAndRenameActsOnTheBoardS
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsRowAtRest(image, 1); }, kWindowWaitMs));
-    click(window, kMenuX, rowTop(1) + 30);
-    ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("legacy_board_menu_open.png"),
-        [](const juce::Image& image) { return !showsRowAtRest(image, 1) && showsRowAtRest(image, 0); }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("legacy_board_menu_open.png"), clickAt(window, kMenuX, rowTop(1) + 30),
+        [](const juce::Image& image) { return !showsRowAtRest(image, 1) && showsRowAtRest(image, 0); }));
 
-    dragBoard(window, 0, 2);
-    ASSERT_TRUE(support::shell::waitUntil([this] { return storedBoardName(3) == "Board 1"; }, kWindowWaitMs));
-    EXPECT_EQ(storedBoardName(1), "Board 2");
-    EXPECT_EQ(storedBoardName(2), "Board 3");
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("legacy_board_menu_dragged.png"),
+        [&] {
+            dragBoard(window, 0, 2);
+            support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+        },
         [](const juce::Image& image) {
             for (int row = 0; row < 5; ++row)
                 if (!showsRowAtRest(image, row))
                     return false;
             return true;
-        },
-        kWindowWaitMs));
+        }));
+    ASSERT_TRUE(support::shell::waitUntil([this] { return storedBoardName(3) == "Board 1"; }, kWindowWaitMs));
+    EXPECT_EQ(storedBoardName(1), "Board 2");
+    EXPECT_EQ(storedBoardName(2), "Board 3");
 
     openRenameDialog(window, artifacts.getChildFile("legacy_board_menu_rename.png"), 1);
     ASSERT_TRUE(enterNameInDialog(window, nullptr, "Lead", artifacts, "legacy_board_menu_renamed", showsBoardRows,
@@ -440,19 +427,20 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     // one picture catches the shade.
     const auto busy = artifacts.getChildFile("legacy_store_busy.png");
     bool sawBusyShade = false;
-    for (int attempt = 0; attempt < 5 && !sawBusyShade; ++attempt) {
-        click(window, 190, 85);
-        sawBusyShade = waitForScreen(
-            window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadePanel(image); },
-            kShadeLookMs);
-    }
+    for (int attempt = 0; attempt < 5 && !sawBusyShade; ++attempt)
+        sawBusyShade = giveAndWaitForChange(
+            window, busy, clickAt(window, 190, 85),
+            [](const juce::Image& image) { return showsBusyShade(image) && showsShadePanel(image); }, kShadeLookMs);
     EXPECT_TRUE(sawBusyShade);
     click(window, 650, 718);  // "Store in Board"
+    // Once the pedal has had its time for it, the window takes clicks again;
+    // a store the shade refused is asked for again then.
+    const int stores = countOnceCaughtUp(
+        simulatorLog(), [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 02:"}); });
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
         kWindowWaitMs));
-    if (countOnceCaughtUp(simulatorLog(),
-                          [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 02:"}); }) == 0)
+    if (stores == 0)
         click(window, 650, 718);
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(3, 2).isNotEmpty(); }, kWindowWaitMs));
     EXPECT_EQ(storedPresetName(3, 2), "Quiet Serenade");
@@ -464,10 +452,9 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
         kWindowWaitMs));
     const auto storedTitle = detailTitle(juce::ImageFileFormat::loadFrom(shot));
-    click(window, kBoardsTabX, kTabY);
     const auto boards = artifacts.getChildFile("legacy_store_boards.png");
-    ASSERT_TRUE(waitForScreen(
-        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(window, boards, clickAt(window, kBoardsTabX, kTabY),
+                                     [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }));
     const auto image = juce::ImageFileFormat::loadFrom(boards);
     for (int row = 0; row < 5; ++row) {
         for (int slot = 0; slot < 5; ++slot) {
@@ -481,39 +468,34 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     EXPECT_FALSE(showsSlotName(image, 2, 8 + 64 * 1, 54));
     // The slot is too small for the preset's name: the mouse resting on it shows it.
     const int slotX = 12 + 65 * 2 + 20;
-    for (const int x : {slotX, slotX + 1})
-        support::shell::runCommand(
-            {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(slotsY(2))});
     const int before = tooltipPixelsNear(image, slotX, slotsY(2));
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("legacy_store_slot_name.png"),
-        [=](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
-        kWindowWaitMs));
+        [&] {
+            for (const int x : {slotX, slotX + 1})
+                support::shell::runCommand(
+                    {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(slotsY(2))});
+        },
+        [=](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; }));
 
     // Another preset opened in the library, a click on the board the pedal
     // plays opens the preset of its played slot again.
-    click(window, kLibraryTabX, kTabY);
-    click(window, 190, 150);
     const auto other = artifacts.getChildFile("legacy_store_other_preset.png");
-    ASSERT_TRUE(waitForScreen(
-        window, other,
-        [&storedTitle](const juce::Image& image) {
-            return showsDetail(image) && !showsBusyShade(image) && !uitest::samePixels(detailTitle(image), storedTitle);
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(window, other, clickAt(window, kLibraryTabX, kTabY),
+                                     [](const juce::Image& image) { return litTab(image) == 1; }));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, other, clickAt(window, 190, 150), detailTitle, [&storedTitle](const juce::Image& image) {
+            return showsDetail(image) && !showsBusyShade(image) && detailTitle(image) != storedTitle;
+        }));
     // The other preset goes to the pedal under a shade that can come just
     // after its page shows, and takes no click: the tab is clicked once the
     // pedal has had it.
     EXPECT_TRUE(waitUntilCaughtUp(simulatorLog()));
     ASSERT_TRUE(clickAndWaitFor(window, kBoardsTabX, kTabY, boards,
                                 [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }));
-    click(window, kDragX, slotsY(2));
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("legacy_store_played_slot_opened.png"),
-        [&storedTitle](const juce::Image& image) {
-            return showsDetail(image) && uitest::samePixels(detailTitle(image), storedTitle);
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("legacy_store_played_slot_opened.png"), clickAt(window, kDragX, slotsY(2)),
+        [&storedTitle](const juce::Image& image) { return showsDetail(image) && detailTitle(image) == storedTitle; }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -546,14 +528,13 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardStoresInTheSlotItsSelectorChos
     ASSERT_TRUE(storeAndWait(0));
     const auto first = storedPresetName(1, 0);
 
-    ASSERT_TRUE(process.sendSignal(SIGRTMIN + 2));
-    ASSERT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("legacy_selector_empty_slot.png"),
-        [](const juce::Image& image) { return image.getWidth() >= 1000 && !showsDetail(image); }, kWindowWaitMs));
-    click(window, 190, 150);  // the second preset of the list
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
-        kWindowWaitMs));
+        [&] { EXPECT_TRUE(process.sendSignal(SIGRTMIN + 2)); },
+        [](const juce::Image& image) { return image.getWidth() >= 1000 && !showsDetail(image); }));
+    ASSERT_TRUE(
+        giveAndWaitForChange(window, shot, clickAt(window, 190, 150),  // the second preset of the list
+                             [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); }));
     ASSERT_TRUE(storeAndWait(1));
     EXPECT_EQ(storedPresetName(1, 0), first);
     EXPECT_NE(storedPresetName(1, 1), first);
@@ -584,9 +565,11 @@ TEST_F(LegacyPedalboardWindowTest, AnOutdatedPedalboardShowsTheFirmwareGuideOnIt
     // After the notes of a first start, the message that the pedal needs an update.
     ASSERT_TRUE(
         waitForDialogAfterTheNotes(window, artifacts.getChildFile("legacy_firmware_message.png"), kWindowWaitMs));
-    click(window, 389, 488);  // its "OK"
     // On a busy machine the pedal can answer before the content is ready:
     // the notes then come after the message, and are closed as they show.
+    ASSERT_TRUE(
+        giveAndWaitForChange(window, shot, clickAt(window, 389, 488),  // its "OK"
+                             [](const juce::Image& image) { return !showsADialog(image) || showsWhatsNew(image); }));
     ASSERT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
     // The library's rows have light text where the guide's is: the Boards tab lit tells the guide.
     const auto guide = artifacts.getChildFile("legacy_firmware_guide.png");

@@ -2817,10 +2817,11 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
             return lightPixelsIn(image, listBesideTheView) <= lightPixelsIn(opened, listBesideTheView) &&
                    productChosen(image) != productChosen(opened);
         }));
-    click(app.window, 900, 220);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("inspector_version_answered.png"),
-        [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }, kWindowWaitMs));
+    // The press is answered with the numbers the view shows already: the
+    // wait sees the press taken before it judges the view.
+    EXPECT_TRUE(giveAndWaitUntilTaken(
+        app.window, artifacts.getChildFile("inspector_version_answered.png"), clickAt(app.window, 900, 220),
+        [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -1062,13 +1062,15 @@ TEST_F(DesktopWindowTest, AButtonThatNeedsThePresetsPedalSaysSoOnHover) {
             const auto shot = [&, part = part](const char* what) {
                 return artifacts.getChildFile(juce::String("pedal_tip_") + nameOf(size) + "_" + part + what + ".png");
             };
-            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, juce::String(s.x - 300), "30"});
-            ASSERT_TRUE(waitForScreen(
+            ASSERT_TRUE(giveAndWaitUntilTaken(
                 app.window, shot("_away"),
+                [&] {
+                    support::shell::runCommand(
+                        {"xdotool", "mousemove", "--window", app.window, juce::String(s.x - 300), "30"});
+                },
                 [&](const juce::Image& image) {
                     return image.getWidth() == s.x && showsDetail(image) && tooltipWidth(image) < 150;
-                },
-                kWindowWaitMs));
+                }));
             // A tip is only drawn: its width is all there is to read of it.
             EXPECT_TRUE(giveAndWaitForChange(
                 app.window, shot(""),
@@ -1321,10 +1323,9 @@ TEST_F(DesktopWindowTest, TheDeveloperConsoleShowsWhatTheStressTestDoes) {
     const auto parameterFrames = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 0d:"}); };
     const int framesBefore = countOnceCaughtUp(simulatorLog(), parameterFrames);
 
-    click(app.window, 468, 120);  // "Test:Start/Stop"
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("developer_console_stress_test.png"),
-        [](const juce::Image& image) { return consoleTextPixels(image) > 300; }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("developer_console_stress_test.png"),
+                                     clickAt(app.window, 468, 120),  // "Test:Start/Stop"
+                                     [](const juce::Image& image) { return consoleTextPixels(image) > 300; }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return parameterFrames() > framesBefore; }, kWindowWaitMs));
     click(app.window, 468, 120);  // stopped
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);

@@ -396,10 +396,9 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         // The products of the library, scrolled to the end and back by two
         // steps: the pedalboard's product is in the middle of the list then.
         ASSERT_TRUE(scrollToTheEnd(window, shot));
-        turnWheel(window, kWheelUp, 2);
-        ASSERT_TRUE(waitForScreen(
-            window, shot, [](const juce::Image& image) { return !listAtItsEnd(image) && !showsBusyShade(image); },
-            kPageWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shot, [&] { turnWheel(window, kWheelUp, 2); },
+            [](const juce::Image& image) { return !listAtItsEnd(image) && !showsBusyShade(image); }));
         ASSERT_TRUE(clickAndWaitFor(window, 190, 375, shot, showsBackButton));
         ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
         ASSERT_TRUE(clickStore(window, shot, [this] { return presetOnBoard(3).isNotEmpty(); }));
@@ -594,12 +593,13 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
     ASSERT_TRUE(openTemplate(window, shot, kQuasarPhaserRowFromTheEnd, true));
     EXPECT_TRUE(showsGreyedStoreButton(juce::ImageFileFormat::loadFrom(shot)));
     // Away from where the tip is looked for: no tip shows where the pointer was pressed.
-    click(window, kStoreButtonX - 200, kStoreButtonY);
-
-    support::shell::moveTo(window, kStoreButtonX, 30);
-    ASSERT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitUntilTaken(
         window, artifacts.getChildFile("pedalboard_lacked_effect_away.png"),
-        [](const juce::Image& image) { return showsPresetDetail(image) && tooltipWidth(image) < 150; }, kWindowWaitMs));
+        [&window] {
+            click(window, kStoreButtonX - 200, kStoreButtonY);
+            support::shell::moveTo(window, kStoreButtonX, 30);
+        },
+        [](const juce::Image& image) { return showsPresetDetail(image) && tooltipWidth(image) < 150; }));
     // A tip is only drawn: its width is all there is to read of it.
     const auto tip = artifacts.getChildFile("pedalboard_lacked_effect_tip.png");
     ASSERT_TRUE(giveAndWaitForChange(
@@ -876,21 +876,19 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
 
     // The pointer away from the knobs, the editor as it stands; then board 3A
     // is chosen without a question, and 1A again opens the preset as saved.
-    support::shell::moveTo(window, 700, 650);
-    ASSERT_TRUE(waitForScreen(window, over, showsEditorTitle, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitUntilTaken(
+        window, over, [&window] { support::shell::moveTo(window, 700, 650); }, showsEditorTitle));
     ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
     ASSERT_TRUE(clickAndWaitFor(window, kSlotAX, slotCentreY(2), shot("board_3a"), showsChosen(kSlotAX, 2)));
     EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(shot("board_3a"))));
     EXPECT_TRUE(support::shell::waitUntil([this] { return playedBoardNumber() == "3"; }, kWindowWaitMs));
     ASSERT_TRUE(clickAndWaitFor(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
     ASSERT_TRUE(clickAndWaitFor(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
-    support::shell::moveTo(window, 700, 650);
     // The same title and values.
     const auto left = editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(over));
-    ASSERT_TRUE(waitForScreen(
-        window, shot("reopened_editor"),
-        [&](const juce::Image& image) { return showsEditorTitle(image) && editorTitleAndFirstValues(image) == left; },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitUntilTaken(
+        window, shot("reopened_editor"), [&window] { support::shell::moveTo(window, 700, 650); },
+        [&](const juce::Image& image) { return showsEditorTitle(image) && editorTitleAndFirstValues(image) == left; }));
     EXPECT_EQ(libraryRow(), saved);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -192,10 +192,13 @@ private:
             !clickFirstRowsUntilDetail(window, detail))
             return false;
         const int editX = windowSize(window).x - 80;
-        support::shell::moveTo(window, editX, 89);
-        support::shell::moveTo(window, editX + 1, 89);
-        return waitForScreen(
-            window, shot("open"), [](const juce::Image& image) { return tooltipWidth(image) > 280; }, kWindowWaitMs);
+        return giveAndWaitForChange(
+            window, shot("open"),
+            [&] {
+                support::shell::moveTo(window, editX, 89);
+                support::shell::moveTo(window, editX + 1, 89);
+            },
+            [](const juce::Image& image) { return tooltipWidth(image) > 280; });
     }
 
     std::unique_ptr<storage::FolderFault> readOnly;

@@ -1219,12 +1219,15 @@ inline bool showBoardsOnceTheyCome(const juce::String& window, const juce::File&
 // tab chosen; `shot` keeps the screenshots taken on the way.
 class StartedApplication {
 public:
+    // What shows the window of a start; the window, or empty when it did not show.
+    using Show = std::function<juce::String(const support::shell::ApplicationProcess&, const juce::File& shot)>;
+
     StartedApplication(const juce::File& root, juce::File shotFile,
                        const juce::StringArray& pedal = {"--simulated-pedal", "legacy"},
-                       const juce::StringPairArray& environment = {})
+                       const juce::StringPairArray& environment = {}, const Show& show = showLibraryTab)
         : process(SONOCRAFT_EXECUTABLE, root, pedal, environment), shot(std::move(shotFile)) {
         if (process.isStarted())
-            window = showLibraryTab(process, shot);
+            window = show(process, shot);
     }
 
     bool isUp() const { return window.isNotEmpty(); }
@@ -1234,6 +1237,22 @@ public:
     support::shell::ApplicationProcess process;
     juce::String window;
     const juce::File shot;
+};
+
+namespace detail {
+// Held as the first base, so that the manager is up before the window comes.
+struct Framed {
+    const WindowManager windowManager;
+};
+}  // namespace detail
+
+// The same framed by a window manager, as on a person's desktop.
+class StartedOnADesktop : private detail::Framed, public StartedApplication {
+public:
+    using StartedApplication::StartedApplication;
+
+    bool isUp() const { return windowManager.started && StartedApplication::isUp(); }
+    bool openConnectedPreset() const { return windowManager.started && StartedApplication::openConnectedPreset(); }
 };
 
 // The pointer put beside the window, as a user leaves it who has stopped

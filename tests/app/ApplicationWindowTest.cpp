@@ -348,9 +348,7 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
 // The window closed with an edit not saved: the question first. Cancel keeps
 // the window and the edit; Discard ends the application.
 TEST_F(ApplicationWindowTest, ClosingTheWindowWithAnUnsavedEditAsksFirst) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("unsaved_close_opened.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("unsaved_close_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kEditorTitle);
     const auto editedEditor = [&](const juce::Image& image) {
@@ -2386,9 +2384,7 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
 // open); the saved preset's long name is shortened in the user list and shown
 // in full in a tooltip. Escape then cancels the save dialog of a user preset.
 TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHasATooltip) {
-    WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("dialog_save_name.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("dialog_save_name.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     ASSERT_TRUE(saveAsUserPreset(app.window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
 
@@ -2477,9 +2473,7 @@ double differingShare(const juce::Image& a, const juce::Image& b, juce::Rectangl
 // knob grid is laid out again for the new width, as the editor opened in a
 // window of that width places it (more knobs to a row).
 TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
-    WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("editor_reflow.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("editor_reflow.png"));
     ASSERT_TRUE(app.isUp());
     const auto wide = windowGeometry(app.window);
     // The editor opened at the first start's width: how its knobs sit there.
@@ -2513,9 +2507,7 @@ TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
 // and at full screen, left in artifacts/ to be looked at: picture, edit and
 // favourite buttons, description and store button all whole.
 TEST_F(ApplicationWindowTest, TheDetailPaneIsWholeFromTheSmallestWindowToFullScreen) {
-    WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("detail_pane_smallest.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("detail_pane_smallest.png"));
     ASSERT_TRUE(app.isUp());
     support::shell::runCommand({"xdotool", "windowsize", app.window, "790", "600"});  // the window's limits
     ASSERT_TRUE(waitForWindowWidth(app.window, 790));
@@ -2776,10 +2768,8 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     // The simulated pedalboard's answer, and the view before any answer.
     const auto pedalsAnswer = paintedVersionView(true);
     const auto noAnswer = paintedVersionView(false);
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),
-                           {"--developer", "--simulated-pedal", "pedalboard"});
+    StartedOnADesktop app(root, artifacts.getChildFile("inspector_version.png"),
+                          {"--developer", "--simulated-pedal", "pedalboard"});
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(openDeveloperPage(app));
     ASSERT_TRUE(showAnotherDeveloperTab(

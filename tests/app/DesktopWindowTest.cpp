@@ -157,9 +157,7 @@ juce::Image step(const juce::String& window, const char* key, const juce::File& 
 // the gold mark and the edit where they are; Return there asks about the
 // edit, and Escape keeps it.
 TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsTurn) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("reading_order.png"), kThreeDelayPedal);
+    StartedOnADesktop app(root, artifacts.getChildFile("reading_order.png"), kThreeDelayPedal);
     ASSERT_TRUE(openTheConnectedTemplate(app));
     const auto shot = [&](const juce::String& name) {
         return artifacts.getChildFile("reading_order_" + name + ".png");
@@ -315,9 +313,7 @@ int gapUnderTheChosenKnob(const juce::Image& image) {
 // maximised (where it stands beside the tabs): the caption of the knob under
 // TIME keeps clear of TIME's ring.
 TEST_F(DesktopWindowTest, TheMappingPanelsCaptionsKeepClearOfTheKnobsAtEverySize) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("mapping.png"), kThreeDelayPedal);
+    StartedOnADesktop app(root, artifacts.getChildFile("mapping.png"), kThreeDelayPedal);
     ASSERT_TRUE(openTheConnectedTemplate(app));
     for (const auto size : {WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
@@ -347,9 +343,7 @@ TEST_F(DesktopWindowTest, TheMappingPanelsCaptionsKeepClearOfTheKnobsAtEverySize
 // A user preset saved as a new one: the User tab's list marks the new preset
 // the editor holds now, not the one it was saved from.
 TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("save_as_new.png"), kThreeDelayPedal);
+    StartedOnADesktop app(root, artifacts.getChildFile("save_as_new.png"), kThreeDelayPedal);
     ASSERT_TRUE(openTheConnectedTemplate(app));
     ASSERT_TRUE(saveAsUserPreset(app.window, "Alpha", artifacts, "save_as_new_first"));
     ASSERT_TRUE(giveAndWaitForChange(
@@ -377,9 +371,7 @@ TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
 // save dialog and confirmed with Return alone: the dialog goes, the editor
 // shows again and the library holds the preset under that name.
 TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("return_saves.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("return_saves.png"));
     ASSERT_TRUE(app.openConnectedPreset());
 
     ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("return_saves_dialog.png"),
@@ -405,9 +397,7 @@ TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
 // view) and round to OK, Space leaves. Maximised, Return presses the focused
 // Cancel of the saved preset's save dialog, not its default Overwrite.
 TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKeyboardIs) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("focus_walk.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("focus_walk.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("focus_" + name + ".png"); };
     const auto press = [&](const char* key) { pressKeyIn(app.window, key); };
@@ -521,9 +511,7 @@ bool ringsMenuButton(const juce::Image& image, int button) {
 // menu there, the focus ring on RENAME; the arrows move the ring along it,
 // and Return on RENAME asks for the new name, which Return keeps.
 TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardChooses) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("row_menu_keys.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("row_menu_keys.png"));
     ASSERT_TRUE(keyboardOnAUserPreset(app, artifacts, "row_menu_keys"));
     const auto shot = [&](const juce::String& name) {
         return artifacts.getChildFile("row_menu_keys_" + name + ".png");
@@ -582,9 +570,7 @@ TEST_F(DesktopWindowTest, DownsFromNoPlaceRingTheRowsFromTheFirstOn) {
 // the preset from the list and the library.
 TEST_F(DesktopWindowTest, TheMenuKeyOpensAUserPresetsMenuWhoseDeleteTheKeyboardChooses) {
     SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kMenuKeyPatched, "cmake/juce_gui_basics-menukey.patch");
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("row_menu_key.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("row_menu_key.png"));
     ASSERT_TRUE(keyboardOnAUserPreset(app, artifacts, "row_menu_key"));
     const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("row_menu_key_" + name + ".png"); };
     const auto key = [&app](const char* name) { return [&app, name] { pressKeyIn(app.window, name); }; };
@@ -689,9 +675,7 @@ TEST_F(DesktopWindowTest, AVideoLinkWithNoBrowserGivesTheAddressInTheWindow) {
 // the ring on each part it reaches: from the library it reaches the detail
 // page's edit button at every size, and Space there opens the editor.
 TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePressesThem) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("window_tab.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("window_tab.png"));
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the pedal's product
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
@@ -719,9 +703,7 @@ TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePres
 // window asks comes; Cancel keeps the window and the edit, in the first
 // start's window and in the smallest; maximised, Discard ends the application.
 TEST_F(DesktopWindowTest, CtrlQAsksAboutAnUnsavedEditAsClosingTheWindowDoes) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("quit_opened.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("quit_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     // The editor's title, marked once edited.
     const auto title = [](const juce::Image& image) { return textWidthIn(image, {390, 28, 620, 26}); };
@@ -898,9 +880,7 @@ int panelRight(const juce::Image& image, int y) {
 // A preset's detail at the first start's size, then maximised: the list and
 // the detail share the wide window, the detail reaching almost to its edge.
 TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("library_default_size.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("library_default_size.png"));
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));
     const auto atDefault = juce::ImageFileFormat::loadFrom(app.shot);
@@ -975,9 +955,7 @@ int backArrowPixels(const juce::Image& image) {
 // Without a filter the arrow leads from a preset's detail back to the level
 // the user chose.
 TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("bass_filter.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("bass_filter.png"));
     ASSERT_TRUE(app.isUp());
     // Without a filter, a product's own list has the arrow back to the
     // products, and so has a preset's detail shown over it.
@@ -1047,9 +1025,7 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
 // brings a tip that says to connect a pedal (a long line, where the enabled
 // edit button's tip is three words).
 TEST_F(DesktopWindowTest, AButtonThatNeedsThePresetsPedalSaysSoOnHover) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("pedal_tip.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("pedal_tip.png"));
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));  // from the first product, not the pedal's
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
@@ -1191,9 +1167,7 @@ TEST_F(DesktopWindowTest, OnlyARunOnTheRealProfileMakesItTheHandlerOfSonocraftLi
 // on the artist picture has the size it is laid out at, a fifth of it left of
 // the picture, never a dot in the smallest window.
 TEST_F(DesktopWindowTest, TheEffectIconOnTheArtistPictureIsSeenAtEverySize) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("badge.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("badge.png"));
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the pedal's product
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
@@ -1240,9 +1214,7 @@ int controlsRight(const juce::Image& image, juce::Rectangle<int> page) {
 // its knobs grow with the wider page and fill it, where they stayed at their
 // size in its left part.
 TEST_F(DesktopWindowTest, TheEditorsKnobsGrowWithAMaximisedWindow) {
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    StartedApplication app(root, artifacts.getChildFile("editor_scale_default.png"));
+    StartedOnADesktop app(root, artifacts.getChildFile("editor_scale_default.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     ASSERT_TRUE(resizeTo(app.window, WindowSize::smallest));
     EXPECT_TRUE(waitForScreen(

@@ -85,18 +85,28 @@ protected:
 
     // The window of a start with the Boards tab chosen and its seven rows
     // shown; empty when none came.
-    juce::String showBoardsTab(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+    static juce::String showBoardsTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
         const auto window = showLibraryTab(process, shot);
         return window.isNotEmpty() && showBoardsOnceTheyCome(window, shot, 6) ? window : juce::String();
     }
 
     // The window of a start with the Boards tab shown and slot A of that row
     // filled, as the pedal's presets come; empty when they did not come.
-    juce::String showBoardsWithSlotAFilled(const support::shell::ApplicationProcess& process, const juce::File& shot,
-                                           int row) const {
-        const auto window = showBoardsTab(process, shot);
-        const auto filled = [row](const juce::Image& image) { return showsSlotAFilled(image, row); };
-        return window.isNotEmpty() && waitForScreen(window, shot, filled, kWindowWaitMs) ? window : juce::String();
+    static StartedApplication::Show boardsWithSlotAFilled(int row) {
+        return [row](const support::shell::ApplicationProcess& process, const juce::File& shot) {
+            const auto window = showBoardsTab(process, shot);
+            const auto filled = [row](const juce::Image& image) { return showsSlotAFilled(image, row); };
+            return window.isNotEmpty() && waitForScreen(window, shot, filled, kWindowWaitMs) ? window : juce::String();
+        };
+    }
+
+    // A start against the simulated pedalboard, given these options as well,
+    // with its window shown by `show`; `shot` keeps the screenshots on the way.
+    StartedApplication start(juce::File shot, const StartedApplication::Show& show = showLibraryTab,
+                             const juce::StringArray& options = {}) const {
+        juce::StringArray arguments{"--simulated-pedal", "pedalboard"};
+        arguments.addArray(options);
+        return {root, std::move(shot), arguments, {}, show};
     }
 
     // A slot of the row holds a preset: it is drawn as a black card, not as an empty socket.
@@ -327,12 +337,13 @@ protected:
     }
     // The window of a start with the board at that half of the row chosen
     // in the Boards tab; empty when it was not.
-    juce::String chooseBoard(const support::shell::ApplicationProcess& process, const juce::File& shot, int x,
-                             int row) const {
-        const auto window = showBoardsTab(process, shot);
-        if (window.isEmpty())
-            return {};
-        return clickAndWaitFor(window, x, slotCentreY(row), shot, showsChosen(x, row)) ? window : juce::String();
+    static StartedApplication::Show boardChosen(int x, int row) {
+        return [x, row](const support::shell::ApplicationProcess& process, const juce::File& shot) {
+            const auto window = showBoardsTab(process, shot);
+            if (window.isEmpty())
+                return juce::String();
+            return clickAndWaitFor(window, x, slotCentreY(row), shot, showsChosen(x, row)) ? window : juce::String();
+        };
     }
 
     // That template's "Store in Board" clicked until the window took it; false when its page did not open.
@@ -380,11 +391,9 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
     juce::String stored;
     std::vector<bool> left;
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("pedalboard_store_3a.png");
-        const auto window = showBoardsTab(process, shot);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(artifacts.getChildFile("pedalboard_store_3a.png"), showBoardsTab);
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, shot] = started;
         // A new pedalboard holds a preset on board 1, none on board 3.
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
@@ -413,11 +422,9 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         EXPECT_EQ(std::count(left.begin(), left.end(), true), 3);
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(again.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_store_3a_restarted.png");
-    const auto window = showBoardsTab(again, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto againStarted = start(artifacts.getChildFile("pedalboard_store_3a_restarted.png"), showBoardsTab);
+    ASSERT_TRUE(againStarted.isUp());
+    auto& [again, window, shot] = againStarted;
     EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
     EXPECT_EQ(filledSlots(shot), left);
     EXPECT_EQ(presetOnBoard(3), stored);
@@ -434,11 +441,9 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B)
         };
     };
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("pedalboard_select_5b.png");
-        const auto window = showBoardsTab(process, shot);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(artifacts.getChildFile("pedalboard_select_5b.png"), showBoardsTab);
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, shot] = started;
         ASSERT_TRUE(waitForScreen(window, shot, framed(kSlotAX, 0), kWindowWaitMs));
         EXPECT_EQ(playedBoardNumber(), "1");
         EXPECT_TRUE(clickAndWaitFor(window, kSlotBX, slotCentreY(4), shot, framed(kSlotBX, 4)));
@@ -447,11 +452,9 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B)
         EXPECT_EQ(playedBoardNumber(), "12");
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(again.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_select_5b_restarted.png");
-    const auto window = showBoardsTab(again, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto againStarted = start(artifacts.getChildFile("pedalboard_select_5b_restarted.png"), showBoardsTab);
+    ASSERT_TRUE(againStarted.isUp());
+    auto& [again, window, shot] = againStarted;
     EXPECT_TRUE(waitForScreen(window, shot, framed(kSlotBX, 4), kWindowWaitMs));
     EXPECT_FALSE(framed(kSlotAX, 0)(juce::ImageFileFormat::loadFrom(shot)));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
@@ -462,11 +465,9 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B)
 // start shows it so.
 TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedOneIsKept) {
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("pedalboard_product_settings.png");
-        const auto window = showProductSettings(process, shot);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(artifacts.getChildFile("pedalboard_product_settings.png"), showProductSettings);
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, shot] = started;
         // A new pedalboard: true bypass, kill-dry off, pot grabbing off.
         ASSERT_TRUE(waitForScreen(window, shot, showsSwitches(false, false, false), kWindowWaitMs));
         EXPECT_EQ(settingValue("bypassMode"), "0");
@@ -486,11 +487,9 @@ TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedO
         EXPECT_EQ(settingValue("killDry"), "0");
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(again.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_product_settings_restarted.png");
-    const auto window = showProductSettings(again, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto againStarted = start(artifacts.getChildFile("pedalboard_product_settings_restarted.png"), showProductSettings);
+    ASSERT_TRUE(againStarted.isUp());
+    auto& [again, window, shot] = againStarted;
     EXPECT_TRUE(waitForScreen(window, shot, showsSwitches(true, false, false), kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -499,11 +498,9 @@ TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedO
 // slots name it anew as soon as the Boards tab shows again, and the pedal
 // keeps the new name.
 TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_rename_slot.png");
-    const auto window = showBoardsWithSlotAFilled(process, shot, 1);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("pedalboard_rename_slot.png"), boardsWithSlotAFilled(1));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     const auto before = slotAText(shot, 0);
     ASSERT_EQ(before, slotAText(shot, 1));
 
@@ -549,11 +546,9 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
     ASSERT_TRUE(makeFullPedalboard());
     const auto framedB5 = showsChosen(kSlotBX, 4);
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("pedalboard_refused_store.png");
-        const auto window = chooseBoard(process, shot, kSlotBX, 4);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(artifacts.getChildFile("pedalboard_refused_store.png"), boardChosen(kSlotBX, 4));
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, shot] = started;
         ASSERT_EQ(playedBoardNumber(), "12");
 
         ASSERT_TRUE(storeTemplate(window, shot, kCopperVibeRow));
@@ -566,11 +561,9 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
         EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(boards), 4, true));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(again.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_refused_store_restarted.png");
-    const auto window = showBoardsTab(again, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto againStarted = start(artifacts.getChildFile("pedalboard_refused_store_restarted.png"), showBoardsTab);
+    ASSERT_TRUE(againStarted.isUp());
+    auto& [again, window, shot] = againStarted;
     ASSERT_TRUE(waitForScreen(window, shot, framedB5, kWindowWaitMs));
     EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(shot), 4, true));
     EXPECT_EQ(presetIdOnBoard(12), "2");
@@ -584,11 +577,9 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
 TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSaysWhyOnHover) {
     const WindowManager windowManager;  // tooltips show in the focused window only
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_lacked_effect.png");
-    const auto window = showBoardsTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("pedalboard_lacked_effect.png"), showBoardsTab);
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     const auto presetsBefore = queryPedalboard("SELECT COUNT(*) FROM sonocraft;");
     ASSERT_TRUE(openTemplate(window, shot, kQuasarPhaserRowFromTheEnd, true));
     EXPECT_TRUE(showsGreyedStoreButton(juce::ImageFileFormat::loadFrom(shot)));
@@ -622,12 +613,10 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
 // follows. The pedal holds the preset in board 3A, and the slot shows it.
 TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredAfterAll) {
     const auto framed3A = showsChosen(kSlotAX, 2);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_late_store.png");
-    const auto window = chooseBoard(process, shot, kSlotAX, 2);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("pedalboard_late_store.png"), boardChosen(kSlotAX, 2),
+                         {"--simulated-late-stores"});
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     ASSERT_EQ(presetIdOnBoard(3), "2");
 
     ASSERT_TRUE(storeTemplate(window, shot, kCopperVibeRow));
@@ -672,11 +661,9 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
 // first. Cancel keeps the slot in the window and in the pedal; Replace puts
 // the template there, the pedal keeps it, and the slot names it.
 TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_occupied.png");
-    const auto window = showBoardsWithSlotAFilled(process, shot, 0);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("pedalboard_occupied.png"), boardsWithSlotAFilled(0));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     const auto before = slotAText(shot, 0);
     ASSERT_EQ(presetOnBoard(1), "Edge of Breakup");
 
@@ -768,14 +755,12 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // after the notice, is never seen there, however late the looks come.
     constexpr int kSeenWaitingMs =
         (app::SonocraftSender::kStoreAnswerLimitMs + app::PedalPorts::kLateStoreAnswerMs) / 2;
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
-    ASSERT_TRUE(process.isStarted());
     const auto shot = [this](const char* name) {
         return artifacts.getChildFile(juce::String("pedalboard_store_wait_") + name + ".png");
     };
-    const auto window = openPlayedPresetInEditor(process, shot("editor"));
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(shot("editor"), openPlayedPresetInEditor, {"--simulated-late-stores"});
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, editorShot] = started;
     const auto original = libraryRow();
     ASSERT_TRUE(original.isNotEmpty());
 
@@ -899,13 +884,12 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
 // closed, and one more a second. The pedal takes the edit but does not send
 // its preset back, so the change ends with the pulse of its mark.
 TEST_F(PedalboardWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEditorClosed) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
     const auto shot = [this](const char* name) {
         return artifacts.getChildFile(juce::String("pedalboard_rest_after_edit_") + name + ".png");
     };
-    const auto window = showLibraryTab(process, shot("detail"));
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(shot("detail"));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, detailShot] = started;
     ASSERT_TRUE(waitForScreen(window, shot("detail"), showsPresetDetail, kWindowWaitMs));
     ASSERT_TRUE(movePointerAway(window));
     const double traffic = trafficWakesPerSecond(process.getPid());
@@ -1042,20 +1026,17 @@ protected:
 TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAboutThatPreset) {
     const auto reverbIn2B = [this] { return presetOnBoard(kBoard2BNumber) == "Reverb Starting Point"; };
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        ASSERT_TRUE(process.isStarted());
-        const auto window = chooseBoard(process, shot("2b"), kSlotBX, 1);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(shot("2b"), boardChosen(kSlotBX, 1));
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, boardShot] = started;
         ASSERT_TRUE(openTemplate(window, shot("template"), kCobaltReverbRow));
         ASSERT_TRUE(clickStore(window, shot("template"), reverbIn2B));
         ASSERT_TRUE(support::shell::waitUntil(reverbIn2B, kWindowWaitMs));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
-    ASSERT_TRUE(process.isStarted());
-    const auto window = showBoardsTab(process, shot("boards"));
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(shot("boards"), showBoardsTab, {"--simulated-late-stores"});
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, boardsShot] = started;
     auto kept = libraryRow();
     ASSERT_TRUE(kept.isNotEmpty());
     ASSERT_EQ(pedalRow(), kept);
@@ -1158,11 +1139,9 @@ TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswe
     for (const auto& each : clicks) {
         SCOPED_TRACE(each.name);
         const juce::String step(each.name);
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                                   {"--simulated-pedal", "pedalboard", "--simulated-board-hangs"});
-        ASSERT_TRUE(process.isStarted());
-        const auto window = showBoardsTab(process, shot(step + "_boards"));
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(shot(step + "_boards"), showBoardsTab, {"--simulated-board-hangs"});
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, boardsShot] = started;
         ASSERT_TRUE(waitForScreen(window, shot(step + "_played"), showsUserPresetDetail, kWindowWaitMs));
         const auto kept = libraryRow();
         ASSERT_TRUE(kept.isNotEmpty());

@@ -40,6 +40,8 @@ function(sonocraft_add_test target)
   cmake_parse_arguments(T "NEEDS_DISPLAY" "SHARDS" "SOURCES;LIBS;TOOLKIT_PATCH_TESTS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   sonocraft_set_warnings(${target})
+  # A failed comparison of JUCE text with a C string shows the C string as text.
+  target_compile_options(${target} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/assertions/CStringsAsText.h")
   if(T_NEEDS_DISPLAY)
     set(main sonocraft_support_ui_window_main)
   else()

@@ -1464,16 +1464,18 @@ inline bool showsNameField(const juce::Image& image) {
     return ringAround(image, nameDialogIn({image.getWidth(), image.getHeight()}).field);
 }
 
-// The white field reads `text` in the name dialogs' font: its dark runs
-// span the text's width, a few pixels either way, or the whole field where
-// the text is wider and scrolls in it.
-inline bool fieldReads(const juce::Image& image, juce::Rectangle<int> field, const juce::String& text) {
+// The white field reads `text` in the font, the name dialogs' unless
+// another is given: its dark runs span the text's width, a few pixels either
+// way (`tolerance`, less than a letter of the font), or the whole field
+// where the text is wider and scrolls in it.
+inline bool fieldReads(const juce::Image& image, juce::Rectangle<int> field, const juce::String& text,
+                       const juce::Font& font = ui::makeSansFont28(), int tolerance = 6) {
     const auto runs = fieldInk(image, field);
     if (runs.empty())
         return text.isEmpty();
     const int width = runs.back().getEnd() - runs.front().getStart();
-    const int expected = juce::roundToInt(ui::makeSansFont28().getStringWidthFloat(text));
-    return expected < field.getWidth() - 10 ? std::abs(width - expected) <= 6 : width >= field.getWidth() - 30;
+    const int expected = juce::roundToInt(font.getStringWidthFloat(text));
+    return expected < field.getWidth() - 10 ? std::abs(width - expected) <= tolerance : width >= field.getWidth() - 30;
 }
 
 // Opens a name dialog with `open` (a save, a rename, a copy; none for one up

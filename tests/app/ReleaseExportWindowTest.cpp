@@ -95,30 +95,38 @@ protected:
     }
 
     // The export button, then the folder chooser's "Open" on the folder it
-    // starts in, or on the path typed into its name field; the chooser's
-    // screenshot is left in `shot`.
-    bool chooseExportFolder(const support::shell::ApplicationProcess& process, const juce::String& window,
-                            const juce::File& shot, const juce::String& typedPath = {}) {
+    // starts in, or on the path typed into its name field once the field
+    // reads that path; the chooser's screenshot is left in `shot`.
+    ::testing::AssertionResult chooseExportFolder(const support::shell::ApplicationProcess& process,
+                                                  const juce::String& window, const juce::File& shot,
+                                                  const juce::String& typedPath = {}) {
         click(window, kExportButtonX, kExportButtonY);
         const auto chooser = process.waitForWindow(kWindowWaitMs, kChooserTitle);
         if (chooser.isEmpty())
-            return false;
+            return ::testing::AssertionFailure() << "no folder chooser came";
         const auto size = windowGeometry(chooser);
         const int width = size["WIDTH"].getIntValue(), height = size["HEIGHT"].getIntValue();
-        // The path in the name field, or the chooser as it came.
+        // The path in the name field, written in the toolkit's text field
+        // font, or the chooser as it came.
         const juce::Rectangle<int> nameField{62, height - 72, width - 72, 18};
-        const bool shown = typedPath.isNotEmpty()
-                               ? giveAndWaitForAnother(
-                                     chooser, shot,
-                                     [&] {
-                                         click(chooser, width / 2, height - 63);  // the name field
-                                         support::shell::typeText(typedPath);
-                                     },
-                                     [nameField](const juce::Image& image) { return textInField(image, nameField); })
-                               : stillLook(chooser, shot).isValid();
+        auto shown = ::testing::AssertionSuccess();
+        if (typedPath.isNotEmpty())
+            shown = giveAndWaitForChange(
+                chooser, shot,
+                [&] {
+                    click(chooser, width / 2, height - 63);  // the name field
+                    support::shell::typeText(typedPath);
+                },
+                [&](const juce::Image& image) {
+                    return fieldReads(image, nameField, typedPath, juce::Font(kFieldFontHeight), 3);
+                });
+        else if (!stillLook(chooser, shot).isValid())
+            shown = ::testing::AssertionFailure() << "the folder chooser never stood still";
         click(chooser, width - 55, height - 24);  // "Open"
         return shown;
     }
+    // The height of the toolkit's own text fields' font.
+    static constexpr float kFieldFontHeight = 14.0f;
 
     const WindowManager windowManager;
 };
@@ -129,15 +137,12 @@ protected:
 // The service serves the shipped content with every picture it names.
 class QuietContentService {
 public:
-    QuietContentService() {
-        contentservice::ContentServiceServer::Options options;
-        options.publicFolder = folder.getFile();
-        server = std::make_unique<contentservice::ContentServiceServer>(options);
-        ready = server->isRunning() && contentservice::writeShippedContent(folder.getFile(), server->getHost(),
-                                                                           folder.getFile().getChildFile("files"));
+    QuietContentService()
+        : server(&service.getServer()),
+          ready(server->isRunning() && contentservice::writeShippedContent(service.getFolder(), server->getHost(),
+                                                                           service.getFolder().getChildFile("files"))) {
         server->setFault("refused", "GetVersionsAndInfo");
     }
-    ~QuietContentService() { folder.getFile().deleteRecursively(); }
 
     // The start-up's request has come; the service answers from now on and
     // has a clean record.
@@ -147,9 +152,9 @@ public:
         return asked;
     }
 
-    const juce::TemporaryFile folder;
-    std::unique_ptr<contentservice::ContentServiceServer> server;
-    bool ready = false;
+    contentservice::TemporaryContentService service;
+    contentservice::ContentServiceServer* const server;
+    const bool ready;
 };
 
 // In developer mode with the content service stopped, the release export

@@ -698,8 +698,9 @@ TEST_P(EditedLegacyBoardWindowTest, EachAnswerToAnEditOverABoardClickDoesWhatItS
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.name);
         const juce::String step(answer.name);
-        if (!edited)
+        if (!edited) {
             ASSERT_TRUE(editMine(window, step));
+        }
         edited = true;
         const auto before = editorTitleAndFirstValues(stillLook(window, shot(step + "_before")));
         const int sentBefore = presetsSent();

@@ -1179,8 +1179,9 @@ TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswe
             ASSERT_TRUE(waitForScreen(window, shot(step + "_not_confirmed"), showsANotice, kWindowWaitMs));
         }
         ASSERT_TRUE(answerNotice(window, shot(step + "_told")));
-        if (!each.unplugs)
+        if (!each.unplugs) {
             EXPECT_TRUE(waitForScreen(window, shot(step + "_dropped"), showsStoredValues, kWindowWaitMs));
+        }
         EXPECT_EQ(playedBoardNumber(), "1");
         EXPECT_EQ(libraryRow(), kept);
         EXPECT_EQ(pedalRow(), kept);

@@ -90,11 +90,19 @@ protected:
 
     // The window of a start with the Boards tab chosen and the pedal's boards
     // listed; empty when none came.
-    juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+    static juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) {
         const auto window = showLibraryTab(process, shot);
         return window.isNotEmpty() && clickAndWaitFor(window, kBoardsTabX, kTabY, shot, showsBoardRows)
                    ? window
                    : juce::String();
+    }
+
+    // A start against the simulated pedal (the five-slot pedalboard unless
+    // `pedal` names another), its window shown by `show`; `shot` keeps the
+    // screenshots on the way.
+    StartedApplication start(juce::File shot, const StartedApplication::Show& show = showBoards,
+                             const juce::StringArray& pedal = {}) const {
+        return {root, std::move(shot), pedal.isEmpty() ? arguments : pedal, {}, show};
     }
 
     // Pixels of a tooltip's grey blue around the point.
@@ -230,11 +238,9 @@ protected:
 // shown in the row; an empty name and one of 300 characters are refused,
 // each with its own text, and the pedal is told nothing of them.
 TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNamesAreRefused) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_boards.png");
-    const auto window = showBoards(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("legacy_boards.png"));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     ASSERT_EQ(storedBoardName(1), "Board 1");
 
     const juce::String quoted = "Rock \"n\" Roll 'live'";
@@ -275,11 +281,9 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
 TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestart) {
     juce::StringArray moved;
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("legacy_board_drag.png");
-        const auto window = showBoards(process, shot);
-        ASSERT_TRUE(window.isNotEmpty());
+        auto started = start(artifacts.getChildFile("legacy_board_drag.png"));
+        ASSERT_TRUE(started.isUp());
+        auto& [process, window, shot] = started;
         // Pressed on the row's slots, released on row 5, the pointer then
         // away: the rows in their new order, and the row it was dropped on
         // drawn as the row above it, where the look of a drag over it would
@@ -300,11 +304,9 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
         moved = rowNames(juce::ImageFileFormat::loadFrom(shot));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
-    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
-    ASSERT_TRUE(again.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_board_drag_restarted.png");
-    const auto window = showBoards(again, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto againStarted = start(artifacts.getChildFile("legacy_board_drag_restarted.png"));
+    ASSERT_TRUE(againStarted.isUp());
+    auto& [again, window, shot] = againStarted;
     EXPECT_EQ(storedBoardName(5), "Board 2");
     // The rows show the boards in the order they were left.
     EXPECT_TRUE(waitForScreen(
@@ -319,13 +321,11 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
 class BoardHandleWindowTest : public LegacyPedalboardWindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BoardHandleWindowTest, ABoardDraggedByItsHandleTakesItsNewPlace) {
-    support::shell::ApplicationProcess process(
-        SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy", "--simulated-product", juce::String(GetParam())});
-    ASSERT_TRUE(process.isStarted());
     const auto name = "legacy_board_handle_" + juce::String(GetParam());
-    const auto shot = artifacts.getChildFile(name + ".png");
-    const auto window = showBoards(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile(name + ".png"), showBoards,
+                         {"--simulated-pedal", "legacy", "--simulated-product", juce::String(GetParam())});
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     const auto before = rowNames(juce::ImageFileFormat::loadFrom(shot));
     // The handle's middle, eight pixels wide and ten high at 319, 5 in its
     // row; the pointer then away, so that no row shows it over it.
@@ -353,11 +353,9 @@ INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, BoardHandleWindowTest, ::testing::Va
 // The menu opened on the second row, which shows board 3 now, renames board 3:
 // the board under the menu is the one the pedal renames.
 TEST_F(LegacyPedalboardWindowTest, ADragClosesAnOpenMenuAndRenameActsOnTheBoardShown) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_board_menu_drag.png");
-    const auto window = showBoards(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("legacy_board_menu_drag.png"));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsRowAtRest(image, 1); }, kWindowWaitMs));
     ASSERT_TRUE(giveAndWaitForChange(
@@ -397,11 +395,9 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     WindowManager windowManager;  // tooltips show in the focused window only
     ASSERT_TRUE(windowManager.started);
     preparePedalPlaying(3, 2);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_store.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("legacy_store.png"), showLibraryTab);
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     // The products of the library, scrolled to the end and back by two
     // steps: the five-slot pedalboard's product is in the middle then.
     support::shell::moveTo(window, 190, 400);
@@ -506,11 +502,9 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
 // lands there.
 TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardStoresInTheSlotItsSelectorChose) {
     const juce::StringArray threeSlots{"--simulated-pedal", "legacy", "--simulated-product", "257"};
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, threeSlots);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_three_slots_store.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("legacy_three_slots_store.png"), showLibraryTab, threeSlots);
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, shot] = started;
     ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
     const auto storeAndWait = [&](int slot) {
         // The opened preset's own send shades the window a moment after its
@@ -665,10 +659,9 @@ TEST_P(EditedLegacyBoardWindowTest, EachAnswerToAnEditOverABoardClickDoesWhatItS
     ASSERT_TRUE(prepareMineInThePlayedSlot());
     const auto stored = libraryRow();
     ASSERT_TRUE(stored.isNotEmpty());
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, pedalArguments());
-    ASSERT_TRUE(process.isStarted());
-    const auto window = showBoards(process, shot("boards"));
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(shot("boards"), showBoards, pedalArguments());
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, boardsShot] = started;
     ASSERT_TRUE(waitForScreen(window, shot("played"), showsUserPresetDetail, kWindowWaitMs));
     const auto opened = openMine(window, "first");
     ASSERT_TRUE(opened.isNotEmpty());
@@ -748,10 +741,9 @@ INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, EditedLegacyBoardWindowTest, ::testi
 // The Pedal tab shown while the pedal is unplugged and plugged in again:
 // its boards are listed again, every row a board with its name.
 TEST_F(LegacyPedalboardWindowTest, TheBoardsListedBeforeAReplugAreListedAgainAfterIt) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
-    ASSERT_TRUE(process.isStarted());
-    const auto window = showBoards(process, artifacts.getChildFile("legacy_replug_boards.png"));
-    ASSERT_TRUE(window.isNotEmpty());
+    auto started = start(artifacts.getChildFile("legacy_replug_boards.png"));
+    ASSERT_TRUE(started.isUp());
+    auto& [process, window, boardsShot] = started;
 
     ASSERT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("legacy_replug_unplugged.png"), [&] { process.sendSignal(SIGUSR1); },

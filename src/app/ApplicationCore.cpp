@@ -521,9 +521,11 @@ void ApplicationCore::registerHandlers() {
             return;
         // The pages wait for the first answers as a whole, not one resent
         // request at a time; after a sync error, or once the window stopped
-        // waiting for a store's answer, a silent pedal holds them no more.
+        // waiting for a store's or a board's answer, a silent pedal holds
+        // them no more.
         const bool firstAnswersAwaited = protocolHandler != nullptr && protocolHandler->isInitialPhase();
-        const bool pedalSilent = commandSyncFailed || sonocraftSender.hasStoppedWaitingForAnswer();
+        const bool pedalSilent =
+            commandSyncFailed || sonocraftSender.hasStoppedWaitingForAnswer() || boardMove.hasStoppedWaitingForAnswer();
         if (event->event.enable ? !firstAnswersAwaited : !pedalSilent)
             mainContent->setContentEnabled(event->event.enable);
     });

@@ -16,7 +16,14 @@ void BoardMove::asked(int boardIndex, uint32_t sessionId) {
     const int productId = model.getConnectedProductId();
     awaited = Awaited{sessionId, "board " + model::ProductBoards::boardLabel(productId, boardIndex),
                       model.getProductName(productId), false};
+    core.getMainContent().setBusyText(waitText(awaited->productName, awaited->board));
     core.getTimers().startTimer(ApplicationCore::boardAnswerTimer, kAnswerLimitMs);
+}
+
+juce::String BoardMove::waitText(const juce::String& productName, const juce::String& board) {
+    return "Waiting for " + productName + " to confirm that it plays " + board + juce::String::charToString(0x2026) +
+           "\nThe window takes clicks again once it answers, at the latest in " + juce::String(kAnswerLimitMs / 1000) +
+           " seconds.";
 }
 
 void BoardMove::onAnswered(uint32_t sessionId, int32_t resultCode) {
@@ -39,8 +46,10 @@ void BoardMove::onAnswerOverdue() {
     core.getTimers().stopTimer(ApplicationCore::boardAnswerTimer);
     if (!awaited.has_value() || awaited->overdue)
         return;
-    // A late answer is still told.
+    // A late answer is still told; the window is the user's again meanwhile.
     awaited->overdue = true;
+    core.getMainContent().setBusyText({});
+    core.getMainContent().setContentEnabled(true);
     core.getMainContent().showNotice(kNotConfirmedTitle,
                                      awaited->productName + " did not confirm that it plays " + awaited->board + ": " +
                                          SlotStore::noAnswerReason(kAnswerLimitMs) +
@@ -58,6 +67,8 @@ void BoardMove::onPedalGone() {
 }
 
 void BoardMove::end() {
+    if (awaited.has_value() && !awaited->overdue)
+        core.getMainContent().setBusyText({});
     awaited.reset();
     core.getTimers().stopTimer(ApplicationCore::boardAnswerTimer);
 }

@@ -13,8 +13,10 @@ class ApplicationCore;
 // pedal's word on it. The window frames a board only once the pedal reports
 // playing it; what the user reads here is why that may not come: the pedal
 // refused the board, did not answer in time (and, should it answer later,
-// that it went there after all), or was unplugged before it answered. One
-// move at a time: a later choice replaces the one awaited. Message thread only.
+// that it went there after all), or was unplugged before it answered. While
+// its answer is due the window says what it waits for; once it is overdue,
+// a silent pedal no longer holds the window. One move at a time: a later
+// choice replaces the one awaited. Message thread only.
 class BoardMove {
 public:
     static constexpr const char* kNotChangedTitle = "Board not changed";
@@ -33,6 +35,11 @@ public:
     // The time for the pedal's answer is up.
     void onAnswerOverdue();
     void onPedalGone();
+    // The pedal's answer is overdue and still awaited: its silence holds no page.
+    bool hasStoppedWaitingForAnswer() const { return awaited.has_value() && awaited->overdue; }
+
+    // What the window says while it waits for the answer.
+    static juce::String waitText(const juce::String& productName, const juce::String& board);
 
 private:
     struct Awaited {

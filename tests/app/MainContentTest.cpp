@@ -1,4 +1,5 @@
 #include "app/AppCommands.h"
+#include "app/BoardMove.h"
 #include "app/MainContentComponent.h"
 #include "app/PaneLayout.h"
 #include "app/WindowGeometry.h"
@@ -7,6 +8,7 @@
 #include "cloud/content/ContentCache.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "developer/XmlChecksum.h"
+#include "framework/commandProtocol/handler/CommandProtocolHandler.h"
 #include "librarian/RecordingBrowseEvents.h"
 #include "model/AppModel.h"
 #include "model/FirmwareVersion.h"
@@ -1997,6 +1999,32 @@ TEST_F(StoreWaitOverCoreTest, ASaveAskedForWhileAStoreWaitsWritesNothingAndTheEd
     const auto* question = window->getDialogOf(app::commands::showUnsavedChangesDialog);
     EXPECT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(*question); }));
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 2);
+}
+
+// Another board chosen on a pedal that answers nothing: while its word is
+// due, the shade over the held window says which board it waits for; once
+// the word is overdue, the notice says so and, though the command handler
+// goes on asking the silent pedal, the pages take clicks again with no shade
+// left over them.
+TEST_F(PedalboardOverCoreTest, ABoardThePedalLeavesUnansweredIsWaitedForInWordsAndThenLetGo) {
+    pedalboard.setAnswersAfterVersion(false);
+    core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(1)->id);
+    ASSERT_TRUE(runUntil([this] { return !window->isContentEnabled(); }));
+    EXPECT_TRUE(window->getBusyShade().isVisible());
+    EXPECT_EQ(window->getBusyShade().getText(), app::BoardMove::waitText("Palisade V1", "board 2A"));
+
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(notice); }, 50));
+    EXPECT_EQ(notice.getTitleText(), app::BoardMove::kNotConfirmedTitle);
+    notice.acknowledge();
+    // Several of the handler's rounds of asking again.
+    for (int waited = 0; waited < 4 * framework::commandProtocol::CommandProtocolHandler::kResendWaitMs; waited += 50) {
+        clock.advance(50);
+        clock.runPending();
+        ASSERT_TRUE(window->isContentEnabled()) << "after " << waited << " ms";
+        ASSERT_FALSE(window->getBusyShade().isVisible()) << "after " << waited << " ms";
+    }
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), 0);
 }
 
 // The pedal answers a store late, or is unplugged instead, while the notice

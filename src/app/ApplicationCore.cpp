@@ -162,8 +162,11 @@ void ApplicationCore::shutdown() {
     for (const int id : {responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
                          parameterFlushTimer, serialNumberTimer, libraryWaitTimer})
         timers.stopTimer(id);
-    if (midiConnection != nullptr)
+    droppedEdits.putBackAsTheRunEnds();
+    if (midiConnection != nullptr) {
+        midiConnection->sendQueuedNow();
         midiConnection->closeConnection();
+    }
     logEvent("shutdown");
 }
 

@@ -10,6 +10,7 @@
 #include "app/BoardEventHandlers.h"
 #include "app/BoardMove.h"
 #include "app/DeviceEventHandlers.h"
+#include "app/DroppedEdits.h"
 #include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
@@ -120,7 +121,9 @@ public:
     // logs "startup". The content stays disabled until the first content or
     // connection event.
     void initialise(MainContentIf& mainContent);
-    // Closes the connection and logs "shutdown"; nothing reaches a pedal after it.
+    // Closes the connection and logs "shutdown"; nothing reaches a pedal
+    // after it. Edits the run ends with go back to their stored preset on
+    // the pedal first.
     void shutdown();
 
     // --- the event bus ---------------------------------------------------------
@@ -205,6 +208,7 @@ public:
     SonocraftSender& getSonocraftSender() { return sonocraftSender; }
     UnpluggedEdit& getUnpluggedEdit() { return unpluggedEdit; }
     SelectorSlotRecord& getSelectorSlotRecord() { return selectorSlotRecord; }
+    DroppedEdits& getDroppedEdits() { return droppedEdits; }
 
     // The bytes of the version request in every command-protocol probe.
     const framework::commandProtocol::command::VersionRequest& getVersionRequest() const { return *versionRequest; }
@@ -337,6 +341,7 @@ private:
     LibraryEventHandlers libraryEventHandlers{*this, *this};
     UnpluggedEdit unpluggedEdit{*this};
     SelectorSlotRecord selectorSlotRecord{*this};
+    DroppedEdits droppedEdits{*this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

@@ -84,30 +84,25 @@ void BrowseEvents::answered(bool goOn) {
             putStoredPresetBack(choice.editedId);
         core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
     }
-    if (choice.chosenId.isEmpty())
-        return;
-    model.getStorage().setCurrentSonocraft(choice.chosenId);
-    core.getLibraryEventHandlers().onSelectedSonocraftChanged(choice.chosenId);
-    if (choice.send)
-        core.post(new events::SendSonoCraftToPedalMessage());
-    else if (dropped)
-        putStoredPresetBack(choice.editedId);
-    core.getMainContent().showChosenPreset();
+    if (choice.chosenId.isNotEmpty()) {
+        model.getStorage().setCurrentSonocraft(choice.chosenId);
+        core.getLibraryEventHandlers().onSelectedSonocraftChanged(choice.chosenId);
+        if (choice.send)
+            core.post(new events::SendSonoCraftToPedalMessage());
+        else if (dropped)
+            putStoredPresetBack(choice.editedId);
+        core.getMainContent().showChosenPreset();
+    }
+    // Once the window has gone on: an unplugged pedal keeps what it was sent last.
+    if (dropped && !model.isConnected())
+        if (const auto edited = model.getStorage().getSonocraftById(choice.editedId))
+            core.getDroppedEdits().tellKeptByUnpluggedPedal(edited->name);
 }
 
 void BrowseEvents::putStoredPresetBack(const juce::String& editedId) {
-    const auto stored = model.getStorage().getSonocraftById(editedId);
-    if (stored == nullptr)
-        return;
-    const auto shown = model.getStorage().getCurrentSonocraftId();
-    {
-        const juce::ScopedLock handler(core.getHandlerLock());
-        LibraryEventHandlers::reloadEditedSonocraft(core, editedId);
-    }
     // The window goes on showing what it shows; an editor still shown shows the preset as stored.
-    model.getStorage().setCurrentSonocraft(shown);
-    core.getMainContent().refreshControlValues();
-    core.getSonocraftSender().sendSlotPreset(*stored);
+    if (core.getSonocraftSender().putStoredPresetBack(editedId))
+        core.getMainContent().refreshControlValues();
 }
 
 bool BrowseEvents::addFavorite(const juce::String& sonocraftId) {

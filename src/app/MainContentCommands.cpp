@@ -306,7 +306,7 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     auto* controller = services.controller;
     switch (id) {
         case storeUserSonoCraft: {
-            bool saved = false;
+            juce::String savedId;
             // Edits the pedal left are only saved; the editor's go to the pedal too.
             const bool refused = !namedSave && refusedWhileStoreWaits();
             if (!refused && templateSaveDialog.name.isNotEmpty() && (namedSave || controller != nullptr)) {
@@ -314,13 +314,14 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
                 // Edits the pedal left go under the name; otherwise the editor's.
                 const auto outcome = namedSave ? namedSave(templateSaveDialog.name)
                                                : controller->saveUserSonocraft(templateSaveDialog.name, newId);
-                saved = outcome.saved;
-                if (!saved && namedSave)
+                if (outcome.saved)
+                    savedId = outcome.id;
+                else if (namedSave)
                     showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
-                else if (!saved)
+                else
                     reportSaveRefused(outcome.reason);
             }
-            finishNamedSave(saved);
+            finishNamedSave(savedId);
             return true;
         }
         case copyUserSonoCraft: {

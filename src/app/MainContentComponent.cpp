@@ -111,7 +111,7 @@ MainContentComponent::MainContentComponent(Services s)
 
     templateSaveDialog.onCancelled = [this] {
         namedSave = nullptr;
-        finishNamedSave(false);
+        finishNamedSave({});
     };
 
     ui::getApplicationCommandManager().setFirstCommandTarget(this);

@@ -371,10 +371,14 @@ private:
     bool overwriteEditedSonocraft();
     // A save the library refused: on the save button and in a notice.
     void reportSaveRefused(const juce::String& reason);
+    // A save answered to a question, which the editor does not show: once
+    // the window has gone on, a notice says where the preset went.
+    void tellWhereSaved(const juce::String& sonocraftId);
     void answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice);
     void answerLeftEdits(ui::UnsavedChangesDialog::Choice choice);
-    // The save as a new SonoCraft a leave waits for: saved or given up.
-    void finishNamedSave(bool saved);
+    // The save as a new SonoCraft a leave waits for: saved (its id) or
+    // given up (empty).
+    void finishNamedSave(const juce::String& savedId);
     // A leave the user saved for goes on once the store in the pedal that
     // followed the save has ended, at once when none waits.
     void goOnOnceStored(std::function<void()> goOn);
@@ -474,7 +478,7 @@ private:
     // Who waits for the answer about unsaved edits, for a save under a new
     // name, and for the store in the pedal that followed the save.
     std::function<void(bool goOn)> leaveAnswer;
-    std::function<void(bool goOn)> afterNamedSave;
+    std::function<void(const juce::String& savedId)> afterNamedSave;
     std::function<void()> afterStore;
     // The question before a stored preset is replaced, and who waits for its answer.
     juce::String replaceQuestion;

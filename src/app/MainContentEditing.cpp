@@ -85,6 +85,15 @@ void MainContentComponent::reportSaveRefused(const juce::String& reason) {
     showNotice(ui::editor::EditorContent::kFailedCaption, reason);
 }
 
+void MainContentComponent::tellWhereSaved(const juce::String& sonocraftId) {
+    const auto saved = services.model != nullptr ? services.model->getStorage().getSonocraftById(sonocraftId) : nullptr;
+    if (saved == nullptr)
+        return;
+    showNotice(ui::editor::EditorContent::kSavedCaption,
+               "\"" + saved->name + "\" is kept with your own SonoCrafts: the User tab lists it under " +
+                   services.model->getProductName(saved->modelId) + ".");
+}
+
 void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
     // One click that asks for two refused steps (a save and its store) is told once.
     const auto same = [&](const Notice& notice) { return notice.title == title && notice.text == text; };
@@ -191,15 +200,22 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
         }
         if (isConnected())
             ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
-        goOnOnceStored([answer = std::move(answer)] { answer(true); });
+        goOnOnceStored([this, answer = std::move(answer), id = services.editorModel.getHost().getEditedSonocraftId()] {
+            answer(true);
+            tellWhereSaved(id);
+        });
     } else {
         // A library preset is kept under a name of the user's own; without
         // one the edit is still there to be asked about.
-        afterNamedSave = [this, answer = std::move(answer)](bool saved) mutable {
-            if (saved)
-                goOnOnceStored([answer = std::move(answer)] { answer(true); });
-            else
+        afterNamedSave = [this, answer = std::move(answer)](const juce::String& savedId) mutable {
+            if (savedId.isEmpty()) {
                 confirmLeavingUnsavedEdits(std::move(answer));
+                return;
+            }
+            goOnOnceStored([this, answer = std::move(answer), savedId] {
+                answer(true);
+                tellWhereSaved(savedId);
+            });
         };
         ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
     }
@@ -220,14 +236,15 @@ void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choi
         return;
     }
     // Only Discard drops them: a save given up or refused asks again.
-    const auto afterSave = [this, edits](bool saved) {
-        if (!saved) {
+    const auto afterSave = [this, edits](const juce::String& savedId) {
+        if (savedId.isEmpty()) {
             offerToSaveLeftEdits(edits.name, edits.needsNewName, edits.save, edits.answered);
             return;
         }
         refreshList(true);
         if (edits.answered)
             edits.answered();
+        tellWhereSaved(savedId);
     };
     if (edits.needsNewName) {
         namedSave = edits.save;
@@ -238,16 +255,16 @@ void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choi
     const auto outcome = edits.save({});
     if (!outcome.saved)
         showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
-    afterSave(outcome.saved);
+    afterSave(outcome.saved ? outcome.id : juce::String());
 }
 
-void MainContentComponent::finishNamedSave(bool saved) {
+void MainContentComponent::finishNamedSave(const juce::String& savedId) {
     auto answer = std::move(afterNamedSave);
     afterNamedSave = nullptr;
     if (!answer)
         return;
     // After the dialog's remaining commands (the store in the pedal), not inside them.
-    juce::MessageManager::callAsync([answer = std::move(answer), saved] { answer(saved); });
+    juce::MessageManager::callAsync([answer = std::move(answer), savedId] { answer(savedId); });
 }
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {

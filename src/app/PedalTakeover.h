@@ -13,7 +13,9 @@ class ApplicationCore;
 // edited preset has edits not saved (a footswitch, the selector). Made before
 // a handler follows the pedal, it takes those edits aside; when it goes and
 // the current slot no longer holds them, the user is offered to save them.
-// The pedal has moved on already: staying with the edit is no choice.
+// The pedal has moved on already: staying with the edit is no choice. Edits
+// dropped there stay in the slot of a pedal whose selector left it, which the
+// user is told.
 class PedalTakeover {
 public:
     // `afterAnswer` runs once the user has answered the offer: the pedal may
@@ -28,6 +30,9 @@ private:
     ApplicationCore& core;
     std::optional<model::KeptEdits> kept;
     model::SlotPresetModel* editedSlot = nullptr;
+    // Where the edits were made, when a selector chooses among the pedal's slots.
+    int selectorProductId = -1;
+    int selectorSlotIndex = -1;
     std::function<void()> afterAnswer;
 };
 

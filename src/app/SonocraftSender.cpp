@@ -1,6 +1,7 @@
 #include "app/SonocraftSender.h"
 
 #include "app/ApplicationCore.h"
+#include "app/LibraryEventHandlers.h"
 #include "events/ApplicationMessages.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "device/sysex/HostCommandPayloads.h"
@@ -83,6 +84,21 @@ void SonocraftSender::sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft)
         core.beginSend(sonocraft.name);
     }
     core.logEvent("send sonocraft to pedal");
+}
+
+bool SonocraftSender::putStoredPresetBack(const juce::String& presetId) {
+    auto& storage = core.getModel().getStorage();
+    const auto stored = storage.getSonocraftById(presetId);
+    if (stored == nullptr)
+        return false;
+    const auto shown = storage.getCurrentSonocraftId();
+    {
+        const juce::ScopedLock handler(core.getHandlerLock());
+        LibraryEventHandlers::reloadEditedSonocraft(core, presetId);
+    }
+    storage.setCurrentSonocraft(shown);
+    sendSlotPreset(*stored);
+    return true;
 }
 
 void SonocraftSender::sendCommandProtocolLoad(const appdatabase::BE_Sonocraft& sonocraft) {

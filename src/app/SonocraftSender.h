@@ -52,6 +52,11 @@ public:
     // Puts the stored SonoCraft the current slot holds on the pedal, as the
     // slot holds it, without showing anything.
     void sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft);
+    // Edits of the current slot were dropped: the slot goes back to the
+    // stored preset they were made on, in the window's model and on the
+    // pedal, and the library keeps what it has selected. False when the
+    // library holds no such preset.
+    bool putStoredPresetBack(const juce::String& presetId);
     void storeSonocraftToTarget();
     void sendSettingToProduct(const juce::String& key, const juce::String& value);
     void sendSonocraftByIdLegacy(const juce::String& id);

@@ -248,6 +248,12 @@ TEST_P(EditedLegacyBoardTest, ThePlayedBoardAsksAndEachAnswerDoesWhatItSays) {
         ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
         EXPECT_TRUE(question().getMessageText().startsWith("\"Mine\" has changes")) << question().getMessageText();
         (question().*each.answer)();
+        // The editor goes: a notice says where the save went.
+        if (each.saves) {
+            ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(notice()); }));
+            EXPECT_EQ(notice().getTitleText(), ui::editor::EditorContent::kSavedCaption);
+            notice().acknowledge();
+        }
         ASSERT_TRUE(runUntil([&] {
             return !window->getDialogQueue().isDialogVisible() && !core->getSonocraftSender().isStoreAwaitingAnswer() &&
                    !core->isSendInProgress();

@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/BoardMove.h"
+#include "app/DroppedEdits.h"
 #include "app/MainContentComponent.h"
 #include "app/PaneLayout.h"
 #include "app/WindowGeometry.h"
@@ -2140,9 +2141,26 @@ protected:
         return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showLeftEditsDialog));
     }
 
-    // Discard and Save, each by its name.
-    std::vector<std::pair<const char*, std::function<void()>>> waysToAnswer() {
-        return {{"discard", [this] { question().discard(); }}, {"save", [this] { question().save(); }}};
+    // Discard and Save, each by its name, and the notice it brings when the
+    // pedal has gone on from the edit's slot: the slot still holds the
+    // dropped edit, or where the saved one went.
+    struct Answer {
+        const char* name;
+        std::function<void()> give;
+        const char* noticeTitle;
+    };
+    std::vector<Answer> waysToAnswer() {
+        return {{"discard", [this] { question().discard(); }, app::DroppedEdits::kStillOnThePedalTitle},
+                {"save", [this] { question().save(); }, ui::editor::EditorContent::kSavedCaption}};
+    }
+
+    // The title of the notice shown, once it is closed; empty when none came.
+    juce::String closeNotice() {
+        if (!runUntil([this] { return window->getDialogQueue().isShown(notice()); }))
+            return {};
+        const auto title = notice().getTitleText();
+        notice().acknowledge();
+        return title;
     }
 
     static constexpr int kProduct = 16;
@@ -2160,8 +2178,8 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlot
     ASSERT_TRUE(turnTo(1));
     openOwnPreset("First");
 
-    for (const auto& [name, answer] : waysToAnswer()) {
-        SCOPED_TRACE(name);
+    for (const auto& answer : waysToAnswer()) {
+        SCOPED_TRACE(answer.name);
         ASSERT_TRUE(window->isEditorShown());
         turnKnob();
         ASSERT_TRUE(turnTo(3));
@@ -2170,7 +2188,8 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlot
         ASSERT_TRUE(turnTo(2));
         ASSERT_TRUE(runUntil([this] { return !core->getParameterFlush().isFullResendPending(); }));
         const int sent = pedal.countReceived(kFullResend);
-        answer();
+        answer.give();
+        EXPECT_EQ(closeNotice(), answer.noticeTitle);
         ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
         EXPECT_TRUE(window->isEditorShown());
         EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
@@ -2195,6 +2214,7 @@ TEST_F(SelectorPedalOverCoreTest, ASlotHoldingNothingTheAppPutThereIsToldAsUnkno
         ASSERT_TRUE(turnTo(3));
         if (window->getDialogQueue().isShown(question())) {
             question().discard();
+            EXPECT_EQ(closeNotice(), app::DroppedEdits::kStillOnThePedalTitle);
             ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
         }
         EXPECT_FALSE(window->isEditorShown());
@@ -2221,8 +2241,8 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredADetailShownIsNotSent
     ASSERT_TRUE(turnTo(1));
     openOwnPreset("First");
 
-    for (const auto& [name, answer] : waysToAnswer()) {
-        SCOPED_TRACE(name);
+    for (const auto& answer : waysToAnswer()) {
+        SCOPED_TRACE(answer.name);
         turnKnob();
         ASSERT_TRUE(turnTo(3));
         ASSERT_TRUE(window->getDialogQueue().isShown(question()));
@@ -2231,7 +2251,8 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredADetailShownIsNotSent
         ASSERT_TRUE(runUntil([&] { return pedal.countReceived(kFullResend) > sentBefore; }));
         EXPECT_TRUE(window->isDetailViewShown());
         EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
-        answer();
+        answer.give();
+        EXPECT_EQ(closeNotice(), answer.noticeTitle);
         ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
         // What a send would have queued has had its turn.
         advanceAndSettle(300);
@@ -2244,6 +2265,28 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredADetailShownIsNotSent
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
         ASSERT_TRUE(window->isEditorShown());
     }
+}
+
+// The run ends with an edit open, as on a signal or after Discard at the
+// quit: the slot it was made on holds the preset as the library does before
+// the connection closes, though no flush timer runs any more.
+TEST_F(SelectorPedalOverCoreTest, TheRunsEndPutsThePresetAsStoredBackOnThePedal) {
+    openOwnPreset("First");
+    const int count = editing->getSectionParameterCount(0);
+    const auto values = [&](const std::function<int(int)>& valueOf) {
+        juce::StringArray read;
+        for (int p = 0; p < count; ++p)
+            read.add(juce::String(valueOf(p)));
+        return read.joinIntoString(" ");
+    };
+    const auto onThePedal = [&] { return values([this](int p) { return pedal.getParameterValue(0, p); }); };
+    const auto stored = values([this](int p) { return editing->getParameterValue(0, p); });
+    turnKnob();
+    const auto edited = values([this](int p) { return editing->getParameterValue(0, p); });
+    ASSERT_TRUE(runUntil([&] { return onThePedal() == edited; }));
+
+    core->shutdown();
+    EXPECT_EQ(onThePedal(), stored);
 }
 
 // The legacy chorus pedal over the core, the editor open on a preset of the
@@ -2421,6 +2464,12 @@ TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEdit
     EXPECT_NE(saved, savedBefore);
     EXPECT_EQ(pedalRow(mine), saved);
     EXPECT_EQ(appModel->getSelectedSonocraftId(), other);
+    // The window goes on to 2B: a notice says where the save went.
+    ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(notice()); }));
+    EXPECT_EQ(notice().getTitleText(), ui::editor::EditorContent::kSavedCaption);
+    EXPECT_TRUE(notice().getMessageText().startsWith("\"Mine\" is kept with your own SonoCrafts"))
+        << notice().getMessageText();
+    notice().acknowledge();
 
     // Discard, once Mine is edited again.
     ASSERT_TRUE(goToBoard(kBoard1A));

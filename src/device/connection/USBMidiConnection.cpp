@@ -314,6 +314,10 @@ void USBMidiConnection::checkDeviceList() {
         restartDiscovery();
 }
 
+void USBMidiConnection::sendQueuedNow() {
+    drainSendQueue();
+}
+
 void USBMidiConnection::closeConnection() {
     stopSendThread();
     deleteInput();

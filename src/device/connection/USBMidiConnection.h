@@ -47,6 +47,9 @@ public:
     // The MidiID of the device being spoken to; kNoMidiId when none.
     int getCurrentMidiId() const { return midiId.load(); }
 
+    // Sends what is queued at once, on the calling thread: a close drops
+    // what "MidiTx" has not sent yet.
+    void sendQueuedNow();
     void closeConnection();
     void markConnected();
     void setSerialNumberKnown();

@@ -1,6 +1,7 @@
 #include "app/MainContentComponent.h"
 
 #include "app/AppCommands.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace app {
@@ -258,6 +259,8 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
             const auto notice = pendingNotices.front();
             pendingNotices.pop_front();
             okMessageDialog.prepare(notice.title, notice.text, notice.address);
+            if (notice.saved)
+                okMessageDialog.setIcon(ui::getImageResource("saveicon_png"));
             if (!pendingNotices.empty())
                 dialogQueue.showAfterTheVisibleOne(showNoticeDialog);
         };

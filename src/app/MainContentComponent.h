@@ -463,6 +463,8 @@ private:
     // for it to close instead of being lost.
     struct Notice {
         juce::String title, text, address;
+        // Good news shows the save dialogs' picture, not the warning sign.
+        bool saved = false;
     };
     std::deque<Notice> pendingNotices;
     // What the start found wrong, oldest first, the first one in its box:

@@ -89,9 +89,12 @@ void MainContentComponent::tellWhereSaved(const juce::String& sonocraftId) {
     const auto saved = services.model != nullptr ? services.model->getStorage().getSonocraftById(sonocraftId) : nullptr;
     if (saved == nullptr)
         return;
-    showNotice(ui::editor::EditorContent::kSavedCaption,
-               "\"" + saved->name + "\" is kept with your own SonoCrafts: the User tab lists it under " +
-                   services.model->getProductName(saved->modelId) + ".");
+    pendingNotices.push_back({ui::editor::EditorContent::kSavedCaption,
+                              "\"" + saved->name + "\" is kept with your own SonoCrafts: the User tab lists it under " +
+                                  services.model->getProductName(saved->modelId) + ".",
+                              {},
+                              true});
+    ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 
 void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {

@@ -910,6 +910,15 @@ inline bool showsANotice(const juce::Image& image) {
            sign.getBlue() < 100;
 }
 
+// The news that a save went where it says: a card with one button across its
+// foot, red above its word where a question has its three buttons and the
+// gaps between them, and no warning sign.
+inline bool tellsASave(const juce::Image& image) {
+    const int middle = image.getWidth() / 2, y = image.getHeight() / 2 + 90;
+    const auto red = [&image, y](int x) { return isNear(image.getPixelAt(x, y), 0xff9b0000, 12); };
+    return showsADialog(image) && !showsANotice(image) && red(middle - 164) && red(middle) && red(middle + 162);
+}
+
 // The editor under that title, the mark included.
 inline bool showsEditorTitled(const juce::Image& image, const juce::String& title) {
     return showsEditor(image) && std::abs(textWidthOff(image, editorTitleArea(), title)) <= kTextWidthTolerance;
@@ -922,9 +931,11 @@ inline bool asksAboutTheEditOf(const juce::Image& image, const juce::String& nam
 
 // Waits for the notice (its screenshot left in `shot`) and closes it with its
 // OK, found below the middle of the window as a card of more lines puts it;
-// false when none came or it stayed.
-inline bool answerNotice(const juce::String& window, const juce::File& shot) {
-    if (!waitForScreen(window, shot, showsANotice, kWindowWaitMs))
+// false when none came or it stayed. `isTheNotice` tells the card of another
+// one-button notice than one with the warning sign.
+inline bool answerNotice(const juce::String& window, const juce::File& shot,
+                         bool (*isTheNotice)(const juce::Image&) = showsANotice) {
+    if (!waitForScreen(window, shot, isTheNotice, kWindowWaitMs))
         return false;
     const auto image = juce::ImageFileFormat::loadFrom(shot);
     int okY = image.getHeight() / 2;

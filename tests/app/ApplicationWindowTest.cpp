@@ -1,6 +1,7 @@
 #include "ApplicationWindowFixture.h"
 #include "app/InspectorPedalboard.h"
 #include "app/ApplicationCore.h"
+#include "app/PedalPorts.h"
 #include "app/ProcessWakes.h"
 #include "app/SingleInstance.h"
 #include "analytics/AnalyticsQueueFile.h"
@@ -328,9 +329,12 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     // and the other preset follows.
     ASSERT_TRUE(edit("unsaved_edited_to_save"));
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_to_save"));
-    ASSERT_TRUE(enterNameInDialog(
-        app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept Tide", artifacts, "unsaved_save_name",
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
+    ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept Tide", artifacts,
+                                  "unsaved_save_name", tellsASave, showsNameField));
+    ASSERT_TRUE(answerNotice(app.window, artifacts.getChildFile("unsaved_save_told.png"), tellsASave));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("unsaved_saved.png"),
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -1667,12 +1671,17 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
         const auto left = [](const juce::Image& image) {
             return !showsADialog(image) && showsDetail(image) && markedRow(image) == 1 && !showsPedalNotice(image);
         };
+        // The news of the save; or that the pedal, unplugged, still holds the dropped edit.
+        const auto told = artifacts.getChildFile(name + "_told.png");
         if (save) {
             ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Left Unplugged",
-                                          artifacts, name + "_name", left));
+                                          artifacts, name + "_name", tellsASave, showsNameField));
+            ASSERT_TRUE(answerNotice(app.window, told, tellsASave));
         } else {
-            EXPECT_TRUE(give(artifacts.getChildFile(name + ".png"), clickAt(app.window, kDiscardX, kAnswerY), left));
+            ASSERT_TRUE(give(told, clickAt(app.window, kDiscardX, kAnswerY), showsANotice));
+            ASSERT_TRUE(answerNotice(app.window, told));
         }
+        EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile(name + ".png"), left, kWindowWaitMs));
 
         // Plugged in again, the window as it was: the pedal's answers tell that it took the preset.
         const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
@@ -1811,10 +1820,14 @@ bool asksAboutLeftEdits(const juce::Image& image) {
 // back to holds the preset as stored.
 TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     ASSERT_TRUE(give("selector_turn_asked", turned(2), asksAboutLeftEdits));
+    // The first slot still holds the dropped edit, which the window says.
+    ASSERT_TRUE(give("selector_turn_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
+    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("selector_turn_told")));
     // The second slot holds nothing: no editor, no detail.
-    EXPECT_TRUE(give(
-        "selector_turn_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); }));
+    EXPECT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("selector_turn_discarded"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
+        kWindowWaitMs));
     EXPECT_TRUE(give("selector_turn_back", turned(1), [&](const juce::Image& image) {
         return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
     }));
@@ -1835,9 +1848,12 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionKeepsTheQuestionAndTh
     };
     ASSERT_TRUE(give("selector_escape_save_named", escapeThenSave, showsNameField));
     ASSERT_TRUE(give("selector_escape_asked_again", keysPressed({"Escape"}), asksAboutLeftEdits));
-    EXPECT_TRUE(give(
-        "selector_escape_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); }));
+    ASSERT_TRUE(give("selector_escape_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
+    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("selector_escape_told")));
+    EXPECT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("selector_escape_discarded"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
+        kWindowWaitMs));
     EXPECT_TRUE(give("selector_escape_back", turned(1), [&](const juce::Image& image) {
         return !showsADialog(image) && showsEditor(image) &&
                std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
@@ -1851,6 +1867,35 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionKeepsTheQuestionAndTh
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT COUNT(*) FROM sonocraft WHERE isUser = 1"),
               "0");
+}
+
+// The selector turned over the edit of a library preset, and Save answered
+// with a name typed and Return: the pedal plays a slot holding nothing the
+// app put there, so the page says only that; a notice says where the saved
+// preset went, and the library keeps it there under that name.
+TEST_F(SelectorPedalWindowTest, ASaveAnsweredToTheSelectorsQuestionSaysWhereThePresetWent) {
+    ASSERT_TRUE(give("selector_save_asked", turned(2), asksAboutLeftEdits));
+    ASSERT_TRUE(give("selector_save_named", clickAt(app.window, kSaveX, kAnswerY), showsNameField));
+    const auto typed = [this] {
+        support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+a"});
+        support::shell::runCommand({"xdotool", "type", "--window", app.window, "Kept From The Turn"});
+    };
+    ASSERT_TRUE(giveAndWaitForAnother(app.window, shotOfThisTest("selector_save_typed"), typed, typedName));
+    ASSERT_TRUE(give(
+        "selector_save_told",
+        [this] {
+            support::shell::runCommand({"xdotool", "key", "--window", app.window, "Return"});
+        },
+        tellsASave));
+    EXPECT_TRUE(give("selector_save_told_closed", clickAt(app.window, kDiscardX, kAnswerY),
+                     [](const juce::Image& image) { return !showsADialog(image); }));
+    EXPECT_TRUE(
+        waitForScreen(app.window, shotOfThisTest("selector_save_unknown_slot"), showsEmptyPageNotice, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT name || '|' || modelId FROM sonocraft WHERE isUser = 1"),
+              "Kept From The Turn|16");
 }
 
 // A preset of another product chosen over the edit, and Discard: the pedal,
@@ -1912,8 +1957,12 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
 TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetShownAndMarked) {
     // The third slot gets the list's second preset once the edit is dropped, open in the editor.
     ASSERT_TRUE(give("question_first", turned(3), asksAboutLeftEdits));
-    ASSERT_TRUE(give("question_third_empty", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
-                     [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }));
+    // The first slot, left by the turn, still holds the dropped edit, which the window says.
+    ASSERT_TRUE(give("question_third_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
+    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("question_third_told")));
+    ASSERT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("question_third_empty"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }, kWindowWaitMs));
     const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
     const int sentBefore = countOnceCaughtUp(log, presetsSent);
     ASSERT_TRUE(give("question_third_chosen",
@@ -1926,21 +1975,26 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
     const auto editorTitle = [](const juce::Image& image) { return lightTextIn(image, kEditorTitle); };
     const auto thirdTitle = editorTitle(juce::ImageFileFormat::loadFrom(shotOfThisTest("question_third_editor")));
 
+    // Each answer, given until what it brings shows: the news of a save, or
+    // the notice that the slot the turn left still holds the dropped edit.
     struct Answer {
         const char* name;
         std::function<bool(const std::function<bool(const juce::Image&)>& answered)> give;
+        bool (*told)(const juce::Image&);
     };
     const Answer answers[] = {
         {"discard",
          [&](const auto& answered) {
              return bool(
                  give("question_answered_discard", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), answered));
-         }},
+         },
+         showsANotice},
         {"save",
          [&](const auto& answered) {
              return enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept First", artifacts,
-                                      "question_save_name", answered);
-         }},
+                                      "question_save_name", answered, showsNameField);
+         },
+         tellsASave},
         // Save, then Cancel where the name is asked: nothing is stored, the
         // question comes back, and Discard answers it.
         {"save_cancelled",
@@ -1949,7 +2003,8 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
                     give("question_asked_again", clickAt(app.window, 389, 513), asksAboutLeftEdits) &&
                     give("question_answered_save_cancelled", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
                          answered);
-         }},
+         },
+         showsANotice},
     };
     // The editor of the preset the third slot holds, marked, the question gone.
     const auto thirdShown = [&](const juce::Image& image) {
@@ -1975,11 +2030,181 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
         const int sent = countOnceCaughtUp(log, presetsSent);
         ASSERT_TRUE(turnSelector(3));
         ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
-        EXPECT_TRUE(answer.give(thirdShown));
+        EXPECT_TRUE(answer.give(answer.told));
+        EXPECT_TRUE(answerNotice(app.window, shotOfThisTest("question_told_" + name), answer.told));
+        EXPECT_TRUE(waitForScreen(app.window, shotOfThisTest("question_answered_" + name), thirdShown, kWindowWaitMs));
         EXPECT_TRUE(support::shell::waitUntil([&] { return lastPresetSent(log) == thirdPreset; }, kWindowWaitMs))
             << lastPresetSent(log).joinIntoString("\n");
     }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The values the three-preset delay's first slot holds, as the simulated
+// pedal keeps them in its slot file (written as the run ends and as the
+// selector turns), a line each.
+juce::String firstSlotValues(const juce::File& dataFolder) {
+    juce::StringArray values;
+    for (const auto& line : juce::StringArray::fromLines(
+             dataFolder.getChildFile(app::PedalPorts::kLegacyPedalSlotsName).loadFileAsString()))
+        if (line.startsWith("1 "))
+            values.add(line);
+    return values.joinIntoString("\n");
+}
+
+// The FX Level knob of the delay's first tab (section 0, value 8): its value
+// written inside its ring, where a double-click opens a box of text with the
+// value selected.
+constexpr int kFxLevelX = 476, kFxLevelY = 289;
+bool showsFxLevelBox(const juce::Image& image) {
+    int selected = 0;
+    for (int y = kFxLevelY - 12; y < kFxLevelY + 12; ++y)
+        for (int x = kFxLevelX - 36; x < kFxLevelX + 36; ++x)
+            selected += isNear(image.getPixelAt(x, y), 0xffcfcfcf, 4) ? 1 : 0;
+    return selected > 100;
+}
+// The simulator log's last line that sets it, whatever the value's sign.
+juce::String lastFxLevelFrame(const juce::File& log) {
+    const auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith("command 0d: f0 7d 00 00 00 10 0d ") &&
+            lines[i].substring(36).startsWith("00 00 00 08 "))
+            return lines[i];
+    return {};
+}
+
+// The first preset of the three-preset delay opened on its first slot, then
+// edited as a user does: -50 typed into FX Level and Kill dry thrown. Each
+// way the edit is then dropped leaves the simulated pedal's first slot
+// holding the preset as stored, as a run that only opened it leaves the slot:
+// Discard on the question Ctrl+Q asks and on the one the close button asks,
+// SIGTERM and SIGHUP with the edit open, which end the run at once, and
+// Discard on the question the selector asks when it turns to another slot.
+// There the pedal has left the slot, which the window says still holds the
+// dropped values, as it does; turned back, the slot gets the stored values.
+TEST_F(LegacyEditorWindowTest, EveryWayAnEditIsDroppedLeavesThePedalsSlotAsStored) {
+    const WindowManager windowManager;  // it gives the window the keyboard, for Ctrl+Q
+    ASSERT_TRUE(windowManager.started);
+    const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const auto shot = [this](const juce::String& name) { return artifacts.getChildFile("dropped_" + name + ".png"); };
+    // Started with the selector on the first slot and its first preset open in the editor.
+    const auto openFirstSlot = [&](StartedApplication& app) {
+        return app.process.sendSignal(SIGRTMIN + 1) &&
+               waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs) &&
+               openConnectedProductsFirstPreset(app.window, app.shot) &&
+               support::shell::waitUntil([&] { return lastKillDryFrame(log).isNotEmpty(); }, kWindowWaitMs);
+    };
+    juce::String stored;
+    {
+        StartedApplication app(root, shot("stored"), pedal);
+        ASSERT_TRUE(openFirstSlot(app));
+        ASSERT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+        stored = firstSlotValues(dataFolder());
+    }
+    // FX Level (section 0, value 8) is stored at another value than the one typed below.
+    ASSERT_TRUE(stored.contains("\n1 0 8 ") && !stored.contains("\n1 0 8 -50\n")) << stored;
+
+    const auto discardThe = [&](StartedApplication& app, const juce::String& name,
+                                const std::function<void()>& ask) -> ::testing::AssertionResult {
+        if (auto asked = giveAndWaitForChange(app.window, shot(name + "_asked"), ask, showsADialog); !asked)
+            return asked;
+        click(app.window, kDiscardX, kAnswerY);
+        if (app.process.waitForExit(kShutdownLimitMs) != 0)
+            return ::testing::AssertionFailure() << app.process.describeEnd();
+        return ::testing::AssertionSuccess();
+    };
+    const auto endsWith = [](StartedApplication& app, int signal) -> ::testing::AssertionResult {
+        if (app.process.signalAndWait(signal, kShutdownLimitMs) != 0)
+            return ::testing::AssertionFailure() << app.process.describeEnd();
+        return ::testing::AssertionSuccess();
+    };
+    const struct {
+        const char* name;
+        std::function<::testing::AssertionResult(StartedApplication&)> drop;
+    } ways[] = {
+        {"ctrl_q", [&](StartedApplication& app) { return discardThe(app, "ctrl_q", keysPressed({"ctrl+q"})); }},
+        {"close_button",
+         [&](StartedApplication& app) {
+             return discardThe(app, "close_button", [&app] { EXPECT_TRUE(app.process.requestClose()); });
+         }},
+        {"sigterm", [&](StartedApplication& app) { return endsWith(app, SIGTERM); }},
+        {"sighup", [&](StartedApplication& app) { return endsWith(app, SIGHUP); }},
+        {"selector",
+         [&](StartedApplication& app) -> ::testing::AssertionResult {
+             if (auto asked = giveAndWaitForChange(
+                     app.window, shot("selector_asked"), [&app] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + 2)); },
+                     asksAboutLeftEdits);
+                 !asked)
+                 return asked;
+             if (auto told = giveAndWaitForChange(app.window, shot("selector_told"),
+                                                  clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice);
+                 !told)
+                 return told;
+             // What the notice says: the turn wrote the slot as the pedal holds it.
+             if (firstSlotValues(dataFolder()) == stored)
+                 return ::testing::AssertionFailure() << "the slot was put back, which the notice says it was not";
+             if (!answerNotice(app.window, shot("selector_told")))
+                 return ::testing::AssertionFailure() << "the notice stayed";
+             const int sent =
+                 countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
+             if (auto back = giveAndWaitForChange(
+                     app.window, shot("selector_back"), [&app] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + 1)); },
+                     showsEditor);
+                 !back)
+                 return back;
+             if (!support::shell::waitUntil(
+                     [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent; }, kWindowWaitMs) ||
+                 !waitUntilCaughtUp(log))
+                 return ::testing::AssertionFailure() << "the slot's preset was not sent";
+             return endsWith(app, SIGTERM);
+         }},
+    };
+    // Each way on a run of its own, edited alike; a way that fails leaves the next to run.
+    const auto editThenDrop =
+        [&](const juce::String& name,
+            const std::function<::testing::AssertionResult(StartedApplication&)>& drop) -> ::testing::AssertionResult {
+        StartedApplication app(root, shot(name), pedal);
+        if (!openFirstSlot(app))
+            return ::testing::AssertionFailure() << "the first slot's preset did not open";
+        const auto storedKillDry = lastKillDryFrame(log);
+        const auto storedFxLevel = lastFxLevelFrame(log);
+        const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kEditorTitle);
+        if (auto edited = giveAndWaitForChange(
+                app.window, shot(name + "_kill_dry"), clickAt(app.window, kKillDryX, kKillDryY),
+                [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; });
+            !edited)
+            return edited;
+        // -50 typed into FX Level's box.
+        if (auto box = giveAndWaitForChange(
+                app.window, shot(name + "_fx_level_box"),
+                [&] {
+                    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, juce::String(kFxLevelX),
+                                                juce::String(kFxLevelY), "click", "--repeat", "2", "1"});
+                },
+                showsFxLevelBox);
+            !box)
+            return box;
+        if (auto typed = giveAndWaitForChange(
+                app.window, shot(name + "_edited"),
+                [&] {
+                    support::shell::runCommand({"xdotool", "type", "--window", app.window, "--", "-50"});
+                    pressKeys({"Return"});
+                },
+                [](const juce::Image& image) { return !showsFxLevelBox(image); });
+            !typed)
+            return typed;
+        if (!support::shell::waitUntil(
+                [&] { return lastKillDryFrame(log) != storedKillDry && lastFxLevelFrame(log) != storedFxLevel; },
+                kWindowWaitMs) ||
+            !waitUntilCaughtUp(log))
+            return ::testing::AssertionFailure() << "the edit did not reach the pedal";
+        return drop(app);
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        EXPECT_TRUE(editThenDrop(way.name, way.drop));
+        EXPECT_EQ(firstSlotValues(dataFolder()), stored);
+    }
 }
 
 // The three-preset delay with a preset in each slot, chosen in the window:
@@ -3232,9 +3457,9 @@ TEST_F(SelectorPedalWindowTest, ANameGivenUpAfterSaveBringsTheQuestionBackWithTh
         ASSERT_TRUE(give("given_up_name_" + name, keysPressed({"Return"}), asksForAName));  // Save, the default button
         ASSERT_TRUE(give("given_up_back_" + name, way.giveUp, asksAboutLeftEdits)) << "the question did not come back";
     }
-    ASSERT_TRUE(enterNameInDialog(
-        app.window, keysPressed({"Return"}), "Kept Echo", artifacts, "given_up_saved",
-        [](const juce::Image& image) { return !showsADialog(image); }, asksForAName));
+    ASSERT_TRUE(enterNameInDialog(app.window, keysPressed({"Return"}), "Kept Echo", artifacts, "given_up_saved",
+                                  tellsASave, showsNameField));
+    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("given_up_told"), tellsASave));
 
     // The slot turned back to holds the preset as stored; the saved one, chosen, plays the edit.
     ASSERT_TRUE(give("given_up_back_to_first", turned(1), showsEditor));

@@ -708,11 +708,17 @@ TEST_P(EditedLegacyBoardWindowTest, EachAnswerToAnEditOverABoardClickDoesWhatItS
             EXPECT_EQ(presetsSent(), sentBefore);
             continue;
         }
-        // The page of Mine, as the pedal plays it, once the pedal has what the answer gave it.
-        ASSERT_TRUE(giveAndWaitForChange(
-            window, answered, clickAt(window, answer.answerX, kAnswerY), [](const juce::Image& image) {
-                return !showsADialog(image) && !showsBusyShade(image) && showsUserPresetDetail(image);
-            }));
+        // The page of Mine, as the pedal plays it, once the pedal has what the
+        // answer gave it; a save says first where it went.
+        const std::function<bool(const juce::Image&)> showsMine = [](const juce::Image& image) {
+            return !showsADialog(image) && !showsBusyShade(image) && showsUserPresetDetail(image);
+        };
+        ASSERT_TRUE(giveAndWaitForChange(window, answered, clickAt(window, answer.answerX, kAnswerY),
+                                         answer.saves ? tellsASave : showsMine));
+        if (answer.saves) {
+            ASSERT_TRUE(answerNotice(window, answered, tellsASave));
+            ASSERT_TRUE(waitForScreen(window, answered, showsMine, kWindowWaitMs));
+        }
         if (answer.saves) {
             EXPECT_NE(libraryRow(), stored);
             EXPECT_TRUE(support::shell::waitUntil([&] { return pedalRow() == libraryRow(); }, kWindowWaitMs))

@@ -232,20 +232,23 @@ protected:
     // `done` accepts; false when it did not within the time.
     static bool closeNoticesUntil(const juce::String& window, const juce::File& shot,
                                   const std::function<bool(const juce::Image&)>& done) {
-        constexpr int kMostNotices = 4;
-        for (int notice = 0; notice <= kMostNotices; ++notice) {
+        // A save's store and a board move the pedal both answers late, each
+        // told as overdue and then as done after all, and the news of the save.
+        constexpr int kMostNotices = 5;
+        const auto notice = [](const juce::Image& image) { return showsANotice(image) || tellsASave(image); };
+        for (int shownBefore = 0; shownBefore <= kMostNotices; ++shownBefore) {
             if (!waitForScreen(
-                    window, shot, [&](const juce::Image& image) { return done(image) || showsANotice(image); },
+                    window, shot, [&](const juce::Image& image) { return done(image) || notice(image); },
                     kWindowWaitMs))
                 return false;
             const auto shown = juce::ImageFileFormat::loadFrom(shot);
-            if (!showsANotice(shown))
+            if (!notice(shown))
                 return true;
             // Gone, or the next notice with its own text.
             const auto text = noticeText(shown);
             if (!giveAndWaitForChange(
                     window, shot, clickAt(window, kNoticeOkX, kDialogButtonY),
-                    [&](const juce::Image& image) { return !showsANotice(image) || noticeText(image) != text; }))
+                    [&](const juce::Image& image) { return !notice(image) || noticeText(image) != text; }))
                 return false;
         }
         return false;
@@ -1188,6 +1191,32 @@ TEST_F(EditedBoardWindowTest, ADiscardDropsTheEditAtOnceThoughThePedalNeverAnswe
         ASSERT_TRUE(process.requestClose());
         EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
     }
+}
+
+// A pedal that hangs once asked to play a board, and another board chosen
+// with nothing edited: while the pedal's word is due, the shade over the
+// window says which board it waits for; then the notice says that the pedal
+// did not confirm it, and once that is closed the window, no longer dimmed,
+// takes the next click though the pedal stays silent.
+TEST_F(PedalboardWindowTest, ABoardTheSilentPedalNeverConfirmsIsWaitedForInWordsAndThenLetGo) {
+    const auto shot = [this](const juce::String& step) {
+        return artifacts.getChildFile("pedalboard_board_hangs_" + step + ".png");
+    };
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-board-hangs"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = showBoardsTab(process, shot("boards"));
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, shot("played"), showsUserPresetDetail, kWindowWaitMs));
+
+    EXPECT_TRUE(giveAndWaitForChange(window, shot("waiting"), clickAt(window, 12, rowTop(1) + 10), showsShadePanel));
+    ASSERT_TRUE(waitForScreen(window, shot("not_confirmed"), showsANotice, kWindowWaitMs));
+    ASSERT_TRUE(answerNotice(window, shot("told")));
+    EXPECT_TRUE(
+        giveAndWaitForChange(window, shot("library"), clickAt(window, kLibraryTabX, kTabY),
+                             [](const juce::Image& image) { return showsTab(image, 1) && !showsBusyShade(image); }));
+    EXPECT_EQ(playedBoardNumber(), "1");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

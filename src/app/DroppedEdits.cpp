@@ -10,6 +10,13 @@ namespace {
 juce::String quoted(const juce::String& text) {
     return "\"" + text + "\"";
 }
+
+// The selector position that plays the current product's slot; 0 where no
+// selector chooses among its slots.
+int selectorPositionOf(const model::AppModel& model, int slotIndex) {
+    const auto* state = model.getCurrentProductState();
+    return state != nullptr && state->toggleSwitchMode == 1 && state->slots.size() >= 2 ? slotIndex + 1 : 0;
+}
 }  // namespace
 
 DroppedEdits::DroppedEdits(ApplicationCore& coreToUse) : core(coreToUse) {}
@@ -42,16 +49,19 @@ void DroppedEdits::tellKeptBySelectorSlot(int productId, int slotIndex, const ju
     // Back on that slot, the pedal was sent its preset as stored.
     if (model.isConnected() && model.getConnectedProductId() == productId && model.getCurrentSlotIndex() == slotIndex)
         return;
-    const auto text = model.isConnected() ? selectorSlotText(productName(productId), presetName, slotIndex + 1)
-                                          : unpluggedText(productName(productId), presetName);
+    const auto text = model.isConnected()
+                          ? selectorSlotText(productName(productId), presetName, slotIndex + 1)
+                          : unpluggedText(productName(productId), presetName, selectorPositionOf(model, slotIndex));
     core.getMainContent().showNotice(kStillOnThePedalTitle, text);
 }
 
 void DroppedEdits::tellKeptByUnpluggedPedal(const juce::String& presetName) {
-    const auto* state = core.getModel().getCurrentProductState();
+    const auto& model = core.getModel();
+    const auto* state = model.getCurrentProductState();
     if (state != nullptr)
         core.getMainContent().showNotice(kStillOnThePedalTitle,
-                                         unpluggedText(productName(static_cast<int>(state->productId)), presetName));
+                                         unpluggedText(productName(static_cast<int>(state->productId)), presetName,
+                                                       selectorPositionOf(model, model.getCurrentSlotIndex())));
 }
 
 juce::String DroppedEdits::selectorSlotText(const juce::String& productName, const juce::String& presetName,
@@ -62,8 +72,11 @@ juce::String DroppedEdits::selectorSlotText(const juce::String& productName, con
            " while SonoCraft runs, and the pedal gets " + quoted(presetName) + " as stored.";
 }
 
-juce::String DroppedEdits::unpluggedText(const juce::String& productName, const juce::String& presetName) {
-    return productName + " is unplugged and still holds the changes you dropped to " + quoted(presetName) +
+juce::String DroppedEdits::unpluggedText(const juce::String& productName, const juce::String& presetName,
+                                         int selectorPosition) {
+    const auto where =
+        selectorPosition > 0 ? " at selector position " + juce::String(selectorPosition) : juce::String();
+    return productName + " is unplugged and still holds the changes you dropped to " + quoted(presetName) + where +
            ".\nPlugged in again while SonoCraft runs, it gets the SonoCraft the window shows.";
 }
 

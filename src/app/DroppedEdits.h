@@ -29,10 +29,12 @@ public:
     // The user dropped edits while the pedal was unplugged: it still holds them.
     void tellKeptByUnpluggedPedal(const juce::String& presetName);
 
-    // What the window says; selector positions count from 1, as the slots they play.
+    // What the window says; selector positions count from 1, as the slots
+    // they play, and 0 stands for a pedal without a selector.
     static juce::String selectorSlotText(const juce::String& productName, const juce::String& presetName,
                                          int selectorPosition);
-    static juce::String unpluggedText(const juce::String& productName, const juce::String& presetName);
+    static juce::String unpluggedText(const juce::String& productName, const juce::String& presetName,
+                                      int selectorPosition);
 
 private:
     juce::String productName(int productId) const;

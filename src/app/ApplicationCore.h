@@ -123,7 +123,8 @@ public:
     void initialise(MainContentIf& mainContent);
     // Closes the connection and logs "shutdown"; nothing reaches a pedal
     // after it. Edits the run ends with go back to their stored preset on
-    // the pedal first.
+    // the pedal first, read from the library: it is called before the
+    // library closes.
     void shutdown();
 
     // --- the event bus ---------------------------------------------------------

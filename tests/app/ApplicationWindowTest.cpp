@@ -1717,6 +1717,15 @@ juce::String lastKillDryFrame(const juce::File& log) {
     return {};
 }
 
+// The question about edits the pedal has left: Discard and Save, no Cancel,
+// the two sharing the row, the card's white only in the gap between them.
+constexpr int kLeftEditsDiscardX = 389;
+bool asksAboutLeftEdits(const juce::Image& image) {
+    return showsADialog(image) && !isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&
+           isNear(image.getPixelAt(kDiscardX, kAnswerY), 0xffffffff) &&
+           !isNear(image.getPixelAt(kSaveX, kAnswerY), 0xffffffff);
+}
+
 // The three-preset delay's first preset opened in the editor and edited.
 class SelectorPedalWindowTest : public LegacyEditorWindowTest {
 protected:
@@ -1754,6 +1763,23 @@ protected:
     ::testing::AssertionResult give(const juce::String& step, const std::function<void()>& input,
                                     const std::function<bool(const juce::Image&)>& shows) const {
         return giveAndWaitForChange(app.window, shotOfThisTest(step), input, shows);
+    }
+    // Discard on the question about the edit the selector left: the notice
+    // that its slot still holds the edit, closed, then the slot the pedal
+    // went on to, which holds nothing; screenshots named after the step.
+    ::testing::AssertionResult discardShowingAnEmptySlot(const juce::String& step) const {
+        if (auto told = give(step + "_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice); !told)
+            return told;
+        if (!answerNotice(app.window, shotOfThisTest(step + "_told")))
+            return ::testing::AssertionFailure() << "the notice stayed";
+        if (!waitForScreen(
+                app.window, shotOfThisTest(step + "_discarded"),
+                [](const juce::Image& image) {
+                    return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
+                },
+                kWindowWaitMs))
+            return ::testing::AssertionFailure() << "the empty slot did not show";
+        return ::testing::AssertionSuccess();
     }
     // The editor's title marked: an edit not saved, tens of pixels wider than the name.
     std::function<bool(const juce::Image&)> edited() const {
@@ -1806,28 +1832,14 @@ TEST_F(LegacyEditorWindowTest, EachSelectorPositionBringsUpItsOwnSlot) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The question about edits the pedal has left: Discard and Save, no Cancel,
-// the two sharing the row, the card's white only in the gap between them.
-constexpr int kLeftEditsDiscardX = 389;
-bool asksAboutLeftEdits(const juce::Image& image) {
-    return showsADialog(image) && !isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&
-           isNear(image.getPixelAt(kDiscardX, kAnswerY), 0xffffffff) &&
-           !isNear(image.getPixelAt(kSaveX, kAnswerY), 0xffffffff);
-}
-
 // The selector turned over the edit: the pedal has moved, so the question
 // offers Save and Discard only; Discard drops the edit, and the slot turned
 // back to holds the preset as stored.
 TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     ASSERT_TRUE(give("selector_turn_asked", turned(2), asksAboutLeftEdits));
-    // The first slot still holds the dropped edit, which the window says.
-    ASSERT_TRUE(give("selector_turn_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
-    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("selector_turn_told")));
-    // The second slot holds nothing: no editor, no detail.
-    EXPECT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("selector_turn_discarded"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
-        kWindowWaitMs));
+    // The first slot still holds the dropped edit, which the window says;
+    // the second holds nothing: no editor, no detail.
+    EXPECT_TRUE(discardShowingAnEmptySlot("selector_turn"));
     EXPECT_TRUE(give("selector_turn_back", turned(1), [&](const juce::Image& image) {
         return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
     }));
@@ -1848,12 +1860,7 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionKeepsTheQuestionAndTh
     };
     ASSERT_TRUE(give("selector_escape_save_named", escapeThenSave, showsNameField));
     ASSERT_TRUE(give("selector_escape_asked_again", keysPressed({"Escape"}), asksAboutLeftEdits));
-    ASSERT_TRUE(give("selector_escape_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
-    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("selector_escape_told")));
-    EXPECT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("selector_escape_discarded"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
-        kWindowWaitMs));
+    EXPECT_TRUE(discardShowingAnEmptySlot("selector_escape"));
     EXPECT_TRUE(give("selector_escape_back", turned(1), [&](const juce::Image& image) {
         return !showsADialog(image) && showsEditor(image) &&
                std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
@@ -1958,11 +1965,7 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
     // The third slot gets the list's second preset once the edit is dropped, open in the editor.
     ASSERT_TRUE(give("question_first", turned(3), asksAboutLeftEdits));
     // The first slot, left by the turn, still holds the dropped edit, which the window says.
-    ASSERT_TRUE(give("question_third_told", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), showsANotice));
-    ASSERT_TRUE(answerNotice(app.window, shotOfThisTest("question_third_told")));
-    ASSERT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("question_third_empty"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }, kWindowWaitMs));
+    ASSERT_TRUE(discardShowingAnEmptySlot("question_third"));
     const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
     const int sentBefore = countOnceCaughtUp(log, presetsSent);
     ASSERT_TRUE(give("question_third_chosen",
